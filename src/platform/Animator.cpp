@@ -1,0 +1,59 @@
+#include "platform/Animator.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/World.h"
+
+namespace sugarloop {
+
+void Animator::SetTrigger(std::string_view trigger) {
+    ++triggers[std::string(trigger)];
+    if (!controller) return;
+    if (const AnimationClip* next = controller->Clip(trigger)) {
+        clip = next;
+        clipTime = 0;
+        nextEvent = 0;
+    }
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    auto it = bools.find(name);
+    return it != bools.end() && it->second;
+}
+
+int Animator::GetInteger(std::string_view name) const {
+    auto it = ints.find(name);
+    return it == ints.end() ? 0 : it->second;
+}
+
+int Animator::TriggerCount(std::string_view trigger) const {
+    auto it = triggers.find(trigger);
+    return it == triggers.end() ? 0 : it->second;
+}
+
+float Animator::NormalizedTime() const {
+    if (!clip || clip->length <= 0) return 1;
+    return std::min(1.0f, clipTime / clip->length);
+}
+
+void Animator::Update() {
+    if (!clip) return;
+    clipTime += world().clock.deltaTime;
+    // Events are sent one at a time: a handler may start another clip.
+    const AnimationClip* playing = clip;
+    while (clip == playing && nextEvent < playing->events.size() && playing->events[nextEvent].time <= clipTime) {
+        const std::string message = playing->events[nextEvent++].message;
+        gameObject().SendMessage(message);
+    }
+    if (clip == playing && clipTime >= playing->length) {
+        if (playing->loop && playing->length > 0) {
+            clipTime -= playing->length;
+            nextEvent = 0;
+        } else {
+            clipTime = playing->length;
+        }
+    }
+}
+
+}  // namespace sugarloop

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Routine.h"
+
+namespace sugarloop {
+
+class GameObject;
+class World;
+
+// A behaviour attached to a scene object. The world calls the hooks; a component never outlives
+// its object, and its routines never outlive it.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner; }
+    World& world() const;
+
+    bool enabled = true;
+
+    // Lifecycle hooks, in the order the world calls them.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    // Animation events and button actions call a component by name.
+    virtual bool HandleMessage(std::string_view /*message*/) { return false; }
+
+    void StartCoroutine(Routine routine);
+    void StartCoroutine(std::string name, Routine routine);
+    void StopCoroutine(std::string_view name);
+    void StopAllCoroutines();
+    bool IsCoroutineRunning(std::string_view name) const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner = nullptr;
+    bool awoken = false;
+    bool started = false;
+};
+
+}  // namespace sugarloop

@@ -1,0 +1,151 @@
+#include "platform/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <spdlog/spdlog.h>
+
+#include "platform/World.h"
+
+namespace sugarloop {
+
+GameObject::GameObject(World& world, ObjectId id, std::string name) : name(std::move(name)), owner(&world), id(id) {}
+
+GameObject::~GameObject() = default;
+
+Vector3 GameObject::Position() const {
+    if (!parent) return localPosition;
+    const Vector3 origin = parent->Position();
+    const Vector3 scale = parent->LossyScale();
+    const float radians = parent->TotalRotation() * std::numbers::pi_v<float> / 180;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const Vector3 scaled{localPosition.x * scale.x, localPosition.y * scale.y, localPosition.z * scale.z};
+    return origin + Vector3{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c, scaled.z};
+}
+
+void GameObject::SetPosition(Vector3 target) {
+    if (!parent) {
+        localPosition = target;
+        return;
+    }
+    const Vector3 delta = target - parent->Position();
+    const Vector3 scale = parent->LossyScale();
+    const float radians = -parent->TotalRotation() * std::numbers::pi_v<float> / 180;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const Vector3 unrotated{delta.x * c - delta.y * s, delta.x * s + delta.y * c, delta.z};
+    auto divide = [](float v, float k) { return k == 0 ? 0 : v / k; };
+    localPosition = {divide(unrotated.x, scale.x), divide(unrotated.y, scale.y), divide(unrotated.z, scale.z)};
+}
+
+Vector3 GameObject::LossyScale() const {
+    if (!parent) return localScale;
+    const Vector3 p = parent->LossyScale();
+    return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+}
+
+float GameObject::TotalRotation() const { return localRotation + (parent ? parent->TotalRotation() : 0); }
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent) {
+        if (!o->active) return false;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool value) {
+    if (active == value) return;
+    const bool wasActive = activeInHierarchy();
+    active = value;
+    if (activeInHierarchy() != wasActive) ActivateHierarchy(!wasActive);
+}
+
+void GameObject::ActivateHierarchy(bool becameActive) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(subtree);
+    for (GameObject* o : subtree) {
+        if (becameActive && !o->activeInHierarchy()) continue;  // an inactive child stays asleep
+        if (!becameActive && o != this && !o->active) continue;  // was already asleep
+        for (size_t i = 0; i < o->components.size(); ++i) {
+            Component* c = o->components[i].get();
+            if (becameActive) {
+                if (!c->awoken) {
+                    c->awoken = true;
+                    c->Awake();
+                }
+                if (c->enabled) c->OnEnable();
+            } else {
+                if (c->enabled && c->awoken) c->OnDisable();
+                // Deactivation stops the object's routines, as the engine does.
+                c->StopAllCoroutines();
+            }
+        }
+    }
+}
+
+void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
+    out.push_back(this);
+    for (auto* child : children) child->CollectSubtree(out);
+}
+
+void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
+    for (const GameObject* p = newParent; p; p = p->parent) {
+        if (p == this) {
+            spdlog::error("cannot make '{}' a child of its own descendant '{}'", name, newParent->name);
+            return;
+        }
+    }
+    const Vector3 worldPosition = Position();
+    if (parent) std::erase(parent->children, this);
+    parent = newParent;
+    if (parent) parent->children.push_back(this);
+    if (keepWorldPosition) SetPosition(worldPosition);
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    const GameObject* node = this;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view part = path.substr(start, end - start);
+        const GameObject* next = nullptr;
+        for (auto* child : node->children) {
+            if (child->name == part) {
+                next = child;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        node = next;
+        start = end + 1;
+    }
+    return const_cast<GameObject*>(node);
+}
+
+GameObject* GameObject::Get(std::string_view path) const {
+    GameObject* found = Find(path);
+    if (!found) spdlog::warn("'{}' has no child at path '{}'", Path(), path);
+    return found;
+}
+
+std::string GameObject::Path() const { return parent ? parent->Path() + "/" + name : name; }
+
+bool GameObject::SendMessage(std::string_view message) {
+    bool handled = false;
+    for (size_t i = 0; i < components.size(); ++i) handled = components[i]->HandleMessage(message) || handled;
+    return handled;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->owner = this;
+    components.push_back(std::move(component));
+    if (activeInHierarchy()) {
+        c->awoken = true;
+        c->Awake();
+        if (c->enabled) c->OnEnable();
+    }
+}
+
+}  // namespace sugarloop

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/ObjectId.h"
+#include "platform/Vector3.h"
+
+namespace sugarloop {
+
+class World;
+
+// A scene object: name, tag, active flag, place in the hierarchy, transform and components.
+// Created and destroyed only through its World.
+class GameObject {
+public:
+    GameObject(World& world, ObjectId id, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    World& world() const { return *owner; }
+    ObjectId Id() const { return id; }
+
+    std::string name;
+    std::string tag;
+
+    // Transform. Rotation is about the axis towards the viewer, in degrees.
+    Vector3 localPosition;
+    float localRotation = 0;
+    Vector3 localScale{1, 1, 1};
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 world);
+    Vector3 LossyScale() const;
+    float TotalRotation() const;
+
+    // Active flags: own and in hierarchy.
+    bool activeSelf() const { return active; }
+    bool activeInHierarchy() const;
+    void SetActive(bool value);
+
+    GameObject* Parent() const { return parent; }
+    void SetParent(GameObject* newParent, bool keepWorldPosition = false);
+    const std::vector<GameObject*>& Children() const { return children; }
+    // Finds a descendant by path ("Image/Star1"), inactive ones included; null when missing.
+    GameObject* Find(std::string_view path) const;
+    // As Find, but logs the path that could not be resolved.
+    GameObject* Get(std::string_view path) const;
+    std::string Path() const;
+
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+    template <typename T>
+    T* GetComponent() const {
+        for (auto& c : components) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    T* GetComponentInChildren() const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto* child : children) {
+            if (auto* t = child->GetComponentInChildren<T>()) return t;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    // Delivers a message to every component that handles it; false when none did.
+    bool SendMessage(std::string_view message);
+
+    bool IsDestroyed() const { return destroyPending; }
+
+private:
+    friend class World;
+    void Attach(std::unique_ptr<Component> component);
+    void ActivateHierarchy(bool becameActive);
+    void CollectSubtree(std::vector<GameObject*>& out);
+
+    World* owner;
+    ObjectId id;
+    bool active = true;
+    bool destroyPending = false;
+    GameObject* parent = nullptr;
+    std::vector<GameObject*> children;
+    std::vector<std::unique_ptr<Component>> components;
+};
+
+}  // namespace sugarloop

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace sugarloop {
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+// Shows one picture (a sprite name such as "piece_3") at the object's transform.
+class SpriteRenderer : public Component {
+public:
+    SpriteRenderer() = default;
+    explicit SpriteRenderer(std::string sprite, int sortingOrder = 0)
+        : sprite(std::move(sprite)), sortingOrder(sortingOrder) {}
+
+    std::string sprite;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    Color color;
+    // Size in world units of the picture at scale 1.
+    float width = 1;
+    float height = 1;
+};
+
+}  // namespace sugarloop

@@ -1,0 +1,248 @@
+#include "platform/World.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+
+namespace sugarloop {
+
+GameObject* ResolveObject(const World* world, ObjectId id) { return world->Resolve(id); }
+
+World::World(uint32_t seed) : random(seed) {}
+
+World::~World() {
+    // Routines first: their frames may hold handles, never raw objects, but they belong to components.
+    for (auto* object : objects) {
+        for (auto& c : object->components) routines.StopAll(c.get());
+    }
+    objects.clear();
+    slots.clear();
+}
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+    uint32_t slot;
+    if (!freeSlots.empty()) {
+        slot = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(slots.size());
+        slots.emplace_back();
+    }
+    Slot& s = slots[slot];
+    s.object = std::make_unique<GameObject>(*this, ObjectId{slot, s.generation}, std::move(name));
+    GameObject* object = s.object.get();
+    objects.push_back(object);
+    if (parent) object->SetParent(parent);
+    return *object;
+}
+
+GameObject* World::Resolve(ObjectId id) const {
+    if (id.slot >= slots.size()) return nullptr;
+    const Slot& s = slots[id.slot];
+    return s.generation == id.generation ? s.object.get() : nullptr;
+}
+
+void World::Destroy(GameObject* object, float delay) {
+    if (!object || object->destroyPending) return;
+    if (delay > 0) {
+        delayedDestroys.push_back({object->Id(), clock.time + delay});
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    object->CollectSubtree(subtree);
+    for (auto* o : subtree) o->destroyPending = true;
+    pendingDestroys.push_back(object->Id());
+}
+
+GameObject* World::Find(std::string_view nameOrPath) const {
+    const size_t slash = nameOrPath.find('/');
+    if (slash != std::string_view::npos) {
+        GameObject* root = nullptr;
+        const std::string_view rootName = nameOrPath.substr(0, slash);
+        for (auto* o : objects) {
+            if (!o->parent && o->name == rootName && o->activeInHierarchy()) root = o;
+            if (root) break;
+        }
+        GameObject* found = root ? root->Find(nameOrPath.substr(slash + 1)) : nullptr;
+        return found && found->activeInHierarchy() ? found : nullptr;
+    }
+    for (auto* o : objects) {
+        if (o->name == nameOrPath && o->activeInHierarchy()) return o;
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (auto* o : objects) {
+        if (o->tag == tag && o->activeInHierarchy()) found.push_back(o);
+    }
+    return found;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (auto* o : objects) {
+        if (o->tag == tag && o->activeInHierarchy()) return o;
+    }
+    return nullptr;
+}
+
+Camera* World::MainCamera() const {
+    GameObject* eye = FindWithTag("MainCamera");
+    return eye ? eye->GetComponent<Camera>() : nullptr;
+}
+
+Collider2D* World::OverlapPoint(Vector3 point) const {
+    Collider2D* best = nullptr;
+    float bestZ = 0;
+    for (auto* o : objects) {
+        if (!o->activeInHierarchy() || o->destroyPending) continue;
+        for (auto& c : o->components) {
+            auto* collider = dynamic_cast<Collider2D*>(c.get());
+            if (!collider || !collider->enabled || !collider->OverlapPoint(point)) continue;
+            const float z = o->Position().z;  // nearer the viewer is smaller z
+            if (!best || z < bestZ) {
+                best = collider;
+                bestZ = z;
+            }
+        }
+    }
+    return best;
+}
+
+namespace {
+template <typename F>
+void ForEachLiveComponent(const std::vector<GameObject*>& objects, F&& call) {
+    // New objects join from the next pass; destroyed ones stay valid until the end of the frame.
+    const size_t count = objects.size();
+    for (size_t i = 0; i < count; ++i) {
+        GameObject* o = objects[i];
+        if (!o->activeInHierarchy()) continue;
+        const auto& components = o->Components();
+        for (size_t j = 0; j < components.size(); ++j) {
+            Component* c = components[j].get();
+            if (c->enabled) call(*c);
+        }
+    }
+}
+}  // namespace
+
+void World::RunPhysicsStep() {
+    ForEachLiveComponent(objects, [](Component& c) {
+        if (c.started) c.FixedUpdate();
+    });
+    routines.ResumeWaiting(WaitKind::NextPhysicsStep);
+}
+
+void World::RunUpdate() {
+    ForEachLiveComponent(objects, [](Component& c) {
+        if (!c.started) {
+            c.started = true;
+            c.Start();
+        }
+    });
+    ForEachLiveComponent(objects, [](Component& c) {
+        if (c.started) c.Update();
+    });
+}
+
+void World::RunLateUpdate() {
+    ForEachLiveComponent(objects, [](Component& c) {
+        if (c.started) c.LateUpdate();
+    });
+}
+
+void World::Step(float frameSeconds) {
+    clock.unscaledTime += frameSeconds;
+    const float scaled = frameSeconds * clock.timeScale;
+    frameTime += scaled;
+
+    // Physics catches up with the frame's time in fixed steps.
+    while (fixedTime + Clock::fixedDeltaTime <= frameTime + 1e-7) {
+        fixedTime += Clock::fixedDeltaTime;
+        clock.time = fixedTime;
+        clock.deltaTime = Clock::fixedDeltaTime;
+        RunPhysicsStep();
+    }
+
+    clock.time = frameTime;
+    clock.deltaTime = scaled;
+    input.BeginFrame();
+    RunUpdate();
+    routines.ResumeWaiting(WaitKind::NextFrame);
+    RunLateUpdate();
+    if (render) render(*this);
+    routines.ResumeWaiting(WaitKind::EndOfFrame);
+    FlushDestroys();
+    ++clock.frameCount;
+}
+
+void World::Advance(float seconds, float frameSeconds) {
+    const long frames = std::max(1L, std::lround(seconds / frameSeconds));
+    for (long i = 0; i < frames; ++i) Step(frameSeconds);
+}
+
+bool World::AdvanceUntil(const std::function<bool()>& done, float maxSeconds, float frameSeconds) {
+    const long frames = std::lround(maxSeconds / frameSeconds);
+    for (long i = 0; i < frames; ++i) {
+        if (done()) return true;
+        Step(frameSeconds);
+    }
+    return done();
+}
+
+void World::FlushDestroys() {
+    for (size_t i = 0; i < delayedDestroys.size();) {
+        if (delayedDestroys[i].time <= clock.time) {
+            GameObject* o = Resolve(delayedDestroys[i].id);
+            delayedDestroys.erase(delayedDestroys.begin() + static_cast<long>(i));
+            Destroy(o);
+        } else {
+            ++i;
+        }
+    }
+    // OnDestroy may destroy more objects; they go in the same flush.
+    while (!pendingDestroys.empty()) {
+        std::vector<ObjectId> batch;
+        batch.swap(pendingDestroys);
+        for (ObjectId id : batch) {
+            if (GameObject* o = Resolve(id)) DestroyNow(o);
+        }
+    }
+}
+
+void World::DestroyNow(GameObject* object) {
+    std::vector<GameObject*> subtree;
+    object->CollectSubtree(subtree);
+    // Children leave before their parents.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* o = *it;
+        const bool live = o->activeInHierarchy();
+        for (auto& c : o->components) {
+            if (c->awoken) {
+                if (live && c->enabled) c->OnDisable();
+                c->OnDestroy();
+            }
+            routines.StopAll(c.get());
+        }
+    }
+    if (object->parent) std::erase(object->parent->children, object);
+    object->parent = nullptr;
+    std::vector<GameObject*> gone(subtree.begin(), subtree.end());
+    std::sort(gone.begin(), gone.end());
+    std::erase_if(objects, [&](GameObject* o) { return std::binary_search(gone.begin(), gone.end(), o); });
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        const ObjectId id = (*it)->Id();
+        Slot& s = slots[id.slot];
+        s.object.reset();
+        ++s.generation;
+        freeSlots.push_back(id.slot);
+    }
+}
+
+}  // namespace sugarloop

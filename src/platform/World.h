@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/AudioPlayer.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/ObjectId.h"
+#include "platform/Random.h"
+#include "platform/RecordingAudioPlayer.h"
+#include "platform/Resources.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/Vector3.h"
+
+namespace sugarloop {
+
+class Camera;
+class Collider2D;
+class GameObject;
+
+// The scene and its frame loop. Each Step runs, in order: physics steps of 0.02 s of scaled time
+// (FixedUpdate, then routines waiting for the physics step); input; Start and Update; routines
+// waiting for the next frame or for seconds; LateUpdate; render; routines waiting for the end
+// of the frame; deferred destroys.
+class World {
+public:
+    explicit World(uint32_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Destroys at the end of the frame (or once `delay` scaled seconds have passed).
+    void Destroy(GameObject* object, float delay = 0);
+    void Destroy(GameObject& object, float delay = 0) { Destroy(&object, delay); }
+
+    // Active objects only, as a player would see them; by name, or by path from a root object.
+    GameObject* Find(std::string_view nameOrPath) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    template <typename T>
+    std::vector<T*> FindObjectsOfType() const;
+    const std::vector<GameObject*>& Objects() const { return objects; }
+    GameObject* Resolve(ObjectId id) const;
+
+    void Step(float frameSeconds);
+    // Runs frames of `frameSeconds` until `seconds` of real time have been fed.
+    void Advance(float seconds, float frameSeconds = 1.0f / 60.0f);
+    // Runs frames until the predicate holds or `maxSeconds` pass; true when it held.
+    bool AdvanceUntil(const std::function<bool()>& done, float maxSeconds, float frameSeconds = 1.0f / 60.0f);
+
+    // The topmost active 2D collider that contains the world point, or null.
+    Collider2D* OverlapPoint(Vector3 worldPoint) const;
+    Camera* MainCamera() const;
+
+    Clock clock;
+    Random random;
+    Resources resources;
+    Input input;
+    RoutineScheduler routines{clock};
+    int screenWidth = 720;
+    int screenHeight = 1280;
+    // Drawing of the frame; empty when headless.
+    std::function<void(World&)> render;
+
+    AudioPlayer& Audio() { return *audio; }
+    void SetAudio(AudioPlayer* player) { audio = player ? player : &recordingAudio; }
+    RecordingAudioPlayer& RecordedAudio() { return recordingAudio; }
+
+private:
+    struct Slot {
+        std::unique_ptr<GameObject> object;
+        uint32_t generation = 0;
+    };
+    struct DelayedDestroy {
+        ObjectId id;
+        double time;
+    };
+
+    void RunPhysicsStep();
+    void RunUpdate();
+    void RunLateUpdate();
+    void FlushDestroys();
+    void DestroyNow(GameObject* object);
+
+    std::vector<Slot> slots;
+    std::vector<uint32_t> freeSlots;
+    std::vector<GameObject*> objects;
+    std::vector<ObjectId> pendingDestroys;
+    std::vector<DelayedDestroy> delayedDestroys;
+    double fixedTime = 0;
+    double frameTime = 0;
+    RecordingAudioPlayer recordingAudio;
+    AudioPlayer* audio = &recordingAudio;
+};
+
+}  // namespace sugarloop
+
+#include "platform/GameObject.h"
+
+namespace sugarloop {
+
+template <typename T>
+std::vector<T*> World::FindObjectsOfType() const {
+    std::vector<T*> found;
+    for (auto* object : objects) {
+        if (!object->activeInHierarchy()) continue;
+        for (auto& c : object->Components()) {
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        }
+    }
+    return found;
+}
+
+}  // namespace sugarloop

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Animation.h"
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+#include "platform/World.h"
+
+namespace sugarloop {
+namespace {
+
+class Lifecycle : public Component {
+public:
+    Lifecycle(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+    void Awake() override { log.push_back(name + ":awake"); }
+    void OnEnable() override { log.push_back(name + ":enable"); }
+    void Start() override { log.push_back(name + ":start"); }
+    void OnDisable() override { log.push_back(name + ":disable"); }
+    void OnDestroy() override { log.push_back(name + ":destroy"); }
+    bool HandleMessage(std::string_view message) override {
+        log.push_back(name + ":" + std::string(message));
+        return true;
+    }
+    std::vector<std::string>& log;
+    std::string name;
+};
+
+TEST(Scene, LifecycleOrderAcrossActivationAndDestruction) {
+    World world;
+    std::vector<std::string> log;
+    auto& parent = world.CreateObject("parent");
+    parent.SetActive(false);
+    auto& child = world.CreateObject("child", &parent);
+    child.AddComponent<Lifecycle>(log, "child");
+    parent.AddComponent<Lifecycle>(log, "parent");
+    EXPECT_TRUE(log.empty()) << "nothing wakes under an inactive parent";
+
+    parent.SetActive(true);
+    world.Step(0.01f);
+    parent.SetActive(false);
+    world.Destroy(parent);
+    world.Step(0.01f);
+
+    const std::vector<std::string> expected{"parent:awake", "parent:enable", "child:awake", "child:enable",
+                                            "parent:start", "child:start", "parent:disable", "child:disable",
+                                            "child:destroy", "parent:destroy"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST(Scene, HandlesReadEmptyOnceTheObjectIsGoneEvenWhenTheSlotIsReused) {
+    World world;
+    auto& first = world.CreateObject("first");
+    auto& collider = first.AddComponent<Collider2D>();
+    Handle<GameObject> objectHandle(first);
+    Handle<Collider2D> componentHandle(collider);
+    world.Destroy(first);
+    world.Step(0.01f);
+    auto& second = world.CreateObject("second");
+    EXPECT_EQ(second.Id().slot, objectHandle.Id().slot);
+    EXPECT_FALSE(objectHandle);
+    EXPECT_FALSE(componentHandle);
+    EXPECT_EQ(componentHandle.Get(), nullptr);
+}
+
+TEST(Scene, FindByNamePathAndTagSeesOnlyActiveObjects) {
+    World world;
+    auto& canvas = world.CreateObject("Canvas");
+    auto& panel = world.CreateObject("Panel", &canvas);
+    auto& star = world.CreateObject("Star1", &world.CreateObject("Image", &panel));
+    star.tag = "Item";
+    EXPECT_EQ(world.Find("Star1"), &star);
+    EXPECT_EQ(world.Find("Canvas/Panel/Image/Star1"), &star);
+    EXPECT_EQ(panel.Find("Image/Star1"), &star);
+    EXPECT_EQ(world.FindGameObjectsWithTag("Item").size(), 1u);
+    panel.SetActive(false);
+    EXPECT_EQ(world.Find("Star1"), nullptr);
+    EXPECT_TRUE(world.FindGameObjectsWithTag("Item").empty());
+    EXPECT_EQ(panel.Find("Image/Star1"), &star) << "a path below an object reaches inactive children";
+    EXPECT_EQ(panel.Find("Image/Nope"), nullptr);
+}
+
+TEST(Scene, TransformsComposeThroughParents) {
+    World world;
+    auto& parent = world.CreateObject("p");
+    parent.localPosition = {1, 2, 0};
+    parent.localScale = {2, 2, 1};
+    auto& child = world.CreateObject("c", &parent);
+    child.localPosition = {1, 0, -0.2f};
+    EXPECT_FLOAT_EQ(child.Position().x, 3);
+    EXPECT_FLOAT_EQ(child.Position().y, 2);
+    EXPECT_FLOAT_EQ(child.Position().z, -0.2f);
+    child.SetPosition({5, 4, 0});
+    EXPECT_FLOAT_EQ(child.localPosition.x, 2);
+    EXPECT_FLOAT_EQ(child.localPosition.y, 1);
+    parent.localRotation = 90;
+    EXPECT_NEAR(child.Position().x, 1 - 2, 1e-5);
+    EXPECT_NEAR(child.Position().y, 2 + 4, 1e-5);
+}
+
+TEST(Scene, ScreenToWorldAndHitTestFindTheNearestCollider) {
+    World world;
+    world.screenWidth = 720;
+    world.screenHeight = 1280;
+    auto& eye = world.CreateObject("Main Camera");
+    auto& camera = eye.AddComponent<Camera>();
+    camera.orthographicSize = 8;
+    EXPECT_EQ(world.MainCamera(), &camera);
+    const Vector3 p = camera.ScreenToWorldPoint({360 + 80, 640 - 160, 0});
+    EXPECT_FLOAT_EQ(p.x, 1);
+    EXPECT_FLOAT_EQ(p.y, 2);
+    EXPECT_FLOAT_EQ(camera.WorldToScreenPoint(p).x, 440);
+
+    auto& cell = world.CreateObject("cell");
+    cell.localPosition = {1, 2, 0};
+    cell.AddComponent<Collider2D>(1.2f, 1.2f);
+    auto& piece = world.CreateObject("piece");
+    piece.localPosition = {1, 2, -0.2f};
+    auto& pieceCollider = piece.AddComponent<Collider2D>(1.0f, 1.0f);
+    EXPECT_EQ(world.OverlapPoint({1.4f, 2.4f, 0}), &pieceCollider);
+    EXPECT_EQ(&world.OverlapPoint({1.55f, 2, 0})->gameObject(), &cell);
+    EXPECT_EQ(world.OverlapPoint({3, 3, 0}), nullptr);
+}
+
+TEST(Scene, AnimatorPlaysClipsAndSendsTheirEvents) {
+    World world;
+    std::vector<std::string> log;
+    AnimatorController controller;
+    controller.Add({"destroy", 0.5f, false, {{0.5f, "SetAnimationDestroyingFinished"}}});
+    auto& piece = world.CreateObject("piece");
+    piece.AddComponent<Lifecycle>(log, "piece");
+    auto& animator = piece.AddComponent<Animator>(&controller);
+    world.Step(0.01f);
+    log.clear();
+    animator.SetTrigger("destroy");
+    animator.SetTrigger("unknown");
+    animator.SetBool("package_idle", true);
+    world.Advance(0.4f);
+    EXPECT_TRUE(log.empty());
+    world.Advance(0.2f);
+    EXPECT_EQ(log, std::vector<std::string>{"piece:SetAnimationDestroyingFinished"});
+    EXPECT_EQ(animator.TriggerCount("unknown"), 1);
+    EXPECT_TRUE(animator.GetBool("package_idle"));
+    EXPECT_FLOAT_EQ(animator.NormalizedTime(), 1);
+}
+
+TEST(Scene, PositionClipFollowsItsCurvesAndRaisesTheEndEvent) {
+    World world;
+    std::vector<std::string> log;
+    auto& field = world.CreateObject("GameField");
+    field.AddComponent<Lifecycle>(log, "field");
+    auto& animation = field.AddComponent<Animation>();
+    Animation::PositionClip clip;
+    clip.x = AnimationCurve({{0, 15}, {0.7f, -0.2f}, {0.8f, 0.05f}});
+    clip.y = AnimationCurve({{0, 3}, {1, 3}});
+    clip.length = 1;
+    clip.events.push_back({1, "EndAnimGamField"});
+    animation.AddClip("appear", clip);
+    world.Step(0.001f);
+    log.clear();
+    ASSERT_TRUE(animation.Play("appear"));
+    EXPECT_FLOAT_EQ(field.localPosition.x, 15);
+    world.Advance(0.7f, 0.05f);
+    EXPECT_NEAR(field.localPosition.x, -0.2f, 1e-4);
+    world.Advance(0.35f, 0.05f);
+    EXPECT_NEAR(field.localPosition.x, 0.05f, 1e-4);
+    EXPECT_EQ(log, std::vector<std::string>{"field:EndAnimGamField"});
+}
+
+TEST(Scene, InputKeepsEveryPressAndReleaseAsItsOwnFrameEdge) {
+    Input input;
+    input.QueuePress(10, 20);
+    input.QueueMove(30, 20);
+    input.QueueRelease(30, 20);
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetMouseButtonDown());
+    EXPECT_FLOAT_EQ(input.mousePosition().x, 30);
+    EXPECT_FALSE(input.GetMouseButtonUp());
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetMouseButtonDown());
+    EXPECT_TRUE(input.GetMouseButtonUp());
+    EXPECT_FALSE(input.GetMouseButton());
+}
+
+TEST(Scene, RandomDrawsStayInTheirRangesAndRepeatForASeed) {
+    Random a(7), b(7);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = a.Range(0, 5);
+        ASSERT_EQ(v, b.Range(0, 5));
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 5);
+        sawLow |= v == 0;
+        sawHigh |= v == 4;
+        const float f = a.Range(0.02f, 0.07f);
+        b.Range(0.02f, 0.07f);
+        ASSERT_GE(f, 0.02f);
+        ASSERT_LE(f, 0.07f);
+        const Vector3 d = a.InsideUnitCircle();
+        b.InsideUnitCircle();
+        ASSERT_LE(d.x * d.x + d.y * d.y, 1.0f);
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(a.Range(3, 3), 3);
+}
+
+TEST(Scene, ResourcesFindLevelsByPathAndRefuseEscapes) {
+    Resources resources(SUGARLOOP_TEST_DATA);
+    resources.SetText("Levels/900", "MODE 0\n");
+    EXPECT_EQ(resources.LoadText("Levels/900"), "MODE 0\n");
+    EXPECT_FALSE(resources.LoadText("Levels/../../etc/passwd"));
+    EXPECT_FALSE(resources.LoadText("Levels/404"));
+    auto file = resources.FileFor("Levels/7", ".txt");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->filename(), "7.txt");
+    EXPECT_EQ(file->parent_path().filename(), "levels");
+}
+
+}  // namespace
+}  // namespace sugarloop
