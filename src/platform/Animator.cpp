@@ -7,6 +7,10 @@
 
 namespace sugarloop {
 
+void Animator::Awake() {
+    if (controller && !controller->EntryClip().empty()) SetTrigger(controller->EntryClip());
+}
+
 void Animator::SetTrigger(std::string_view trigger) {
     ++triggers[std::string(trigger)];
     if (!controller) return;

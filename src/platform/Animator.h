@@ -29,6 +29,7 @@ public:
     // 0 … 1 through the current clip.
     float NormalizedTime() const;
 
+    void Awake() override;
     void Update() override;
 
     const AnimatorController* controller;

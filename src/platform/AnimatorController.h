@@ -16,6 +16,13 @@ public:
         clips[clip.name] = std::move(clip);
         return *this;
     }
+    // The clip an animator plays as soon as it wakes.
+    AnimatorController& Entry(std::string name) {
+        entry = std::move(name);
+        return *this;
+    }
+    const std::string& EntryClip() const { return entry; }
+
     const AnimationClip* Clip(std::string_view name) const {
         auto it = clips.find(name);
         return it == clips.end() ? nullptr : &it->second;
@@ -23,6 +30,7 @@ public:
 
 private:
     std::map<std::string, AnimationClip, std::less<>> clips;
+    std::string entry;
 };
 
 }  // namespace sugarloop

@@ -10,7 +10,7 @@ class GameObject;
 class Component;
 class World;
 
-// Looks an object up by id; null once it is gone.
+// Looks an object up by id; null once it is gone (defined with World).
 GameObject* ResolveObject(const World* world, ObjectId id);
 
 // A weak reference to a scene object or to one of its components. It reads as empty as soon as
@@ -42,7 +42,7 @@ private:
 
 }  // namespace sugarloop
 
-#include "platform/GameObject.h"
+#include "platform/World.h"
 
 namespace sugarloop {
 

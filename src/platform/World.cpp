@@ -11,8 +11,6 @@
 
 namespace sugarloop {
 
-GameObject* ResolveObject(const World* world, ObjectId id) { return world->Resolve(id); }
-
 World::World(uint32_t seed) : random(seed) {}
 
 World::~World() {
@@ -39,12 +37,6 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     objects.push_back(object);
     if (parent) object->SetParent(parent);
     return *object;
-}
-
-GameObject* World::Resolve(ObjectId id) const {
-    if (id.slot >= slots.size()) return nullptr;
-    const Slot& s = slots[id.slot];
-    return s.generation == id.generation ? s.object.get() : nullptr;
 }
 
 void World::Destroy(GameObject* object, float delay) {

@@ -9,6 +9,8 @@
 #include "platform/AudioPlayer.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
+#include "platform/MemoryPlayerPrefs.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/ObjectId.h"
 #include "platform/Random.h"
 #include "platform/RecordingAudioPlayer.h"
@@ -45,7 +47,11 @@ public:
     template <typename T>
     std::vector<T*> FindObjectsOfType() const;
     const std::vector<GameObject*>& Objects() const { return objects; }
-    GameObject* Resolve(ObjectId id) const;
+    GameObject* Resolve(ObjectId id) const {
+        if (id.slot >= slots.size()) return nullptr;
+        const Slot& s = slots[id.slot];
+        return s.generation == id.generation ? s.object.get() : nullptr;
+    }
 
     void Step(float frameSeconds);
     // Runs frames of `frameSeconds` until `seconds` of real time have been fed.
@@ -70,6 +76,10 @@ public:
     AudioPlayer& Audio() { return *audio; }
     void SetAudio(AudioPlayer* player) { audio = player ? player : &recordingAudio; }
     RecordingAudioPlayer& RecordedAudio() { return recordingAudio; }
+
+    // The player preferences; in memory until the game sets a durable store.
+    PlayerPrefs& Prefs() { return *prefs; }
+    void SetPrefs(PlayerPrefs* store) { prefs = store ? store : &memoryPrefs; }
 
 private:
     struct Slot {
@@ -96,6 +106,8 @@ private:
     double frameTime = 0;
     RecordingAudioPlayer recordingAudio;
     AudioPlayer* audio = &recordingAudio;
+    MemoryPlayerPrefs memoryPrefs;
+    PlayerPrefs* prefs = &memoryPrefs;
 };
 
 }  // namespace sugarloop
@@ -103,6 +115,8 @@ private:
 #include "platform/GameObject.h"
 
 namespace sugarloop {
+
+inline GameObject* ResolveObject(const World* world, ObjectId id) { return world->Resolve(id); }
 
 template <typename T>
 std::vector<T*> World::FindObjectsOfType() const {
