@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sugarloop {
+
+// How the reading of one level text went.
+struct LevelReadResult {
+    // The whole text was read; false when a line stopped the reading.
+    bool loaded = false;
+    // 1-based number of the line that stopped the reading, counting empty lines too.
+    std::optional<int> stoppedAtLine;
+    // What was wrong with that line, for logs and tools.
+    std::string fault;
+    // A "SIZE " line took effect, so the caller's cell array must be made anew at the new size.
+    bool sizeLineRead = false;
+    // Lines a complete level gives but this text lacks, e.g. `no "STARS" line`. Filled only when
+    // the whole text was read: the values of the previous level stay in force for them.
+    std::vector<std::string> warnings;
+};
+
+}  // namespace sugarloop
