@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace sugarloop {
+
+class Item;
+class Square;
+
+// The move search: finds a swap that lines up three pieces of a colour, nudges those pieces as
+// a hint while the player waits, and asks for a reshuffle when no such swap exists.
+class AI : public Component {
+public:
+    static AI* THIS;
+
+    bool gotTip = false;
+    bool allowShowTip = false;
+    int tipID = 0;
+    int corCount = 0;
+    std::vector<Handle<Item>> nextMoveItems;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void CheckPossibleCombines();
+    Square* GetSquare(int row, int col) const;
+    void CheckSquare(Square* square, int COLOR, bool moveThis = false);
+    void showTip(const std::vector<Handle<Item>>& items);
+
+    // One full search of the board as it stands: true with nextMoveItems filled when a move exists.
+    bool FindMove();
+
+private:
+    Routine CheckPossibleCombinesCor();
+    Routine showTipCor(std::vector<Handle<Item>> items);
+    bool TryLinePatterns(int c, int r, int color, Square* target);
+    bool TryMiddlePattern(int c, int r, int color, Square* target);
+
+    int maxRow = 0;
+    int maxCol = 0;
+};
+
+}  // namespace sugarloop

@@ -1,0 +1,171 @@
+#include <algorithm>
+
+#include "board/AI.h"
+#include "board/Item.h"
+#include "board/Square.h"
+#include "level/LevelManager.h"
+#include "platform/GameObject.h"
+#include "platform/Wait.h"
+#include "platform/World.h"
+#include "ui/SoundBase.h"
+
+namespace sugarloop {
+
+Routine LevelManager::FallingDown() {
+    nearEmptySquareDetected = false;
+    combo = 0;
+    if (AI::THIS) AI::THIS->allowShowTip = false;
+    it = GetItems();
+    co_await WaitSeconds{0.1f};
+
+    for (;;) {
+        co_await MatchPass();
+        while (!IsAllDestoyFinished()) co_await WaitSeconds{0.1f};
+
+        for (int sweep = 0; sweep < 20; ++sweep) {
+            for (int col = 0; col < maxCols; ++col) {
+                for (int row = maxRows - 1; row >= 0; --row) {
+                    if (Square* s = GetSquare(col, row)) s->FallOut();
+                }
+            }
+        }
+        if (!nearEmptySquareDetected) co_await WaitSeconds{0.2f};
+
+        CheckIngredient();
+        for (int col = 0; col < maxCols; ++col) {
+            for (int row = maxRows - 1; row >= 0; --row) {
+                Square* s = GetSquare(col, row);
+                if (s && !s->IsNone()) {
+                    if (Item* piece = s->Piece()) piece->StartFalling();
+                }
+            }
+        }
+        co_await WaitSeconds{0.2f};
+
+        GenerateNewItems(true);
+        RegenMatches(true);
+        co_await WaitSeconds{0.1f};
+        while (!IsAllItemsFallDown()) co_await WaitSeconds{0.1f};
+
+        nearEmptySquareDetected = false;
+        for (int col = 0; col < maxCols; ++col) {
+            for (int row = maxRows - 1; row >= 0; --row) {
+                Square* s = GetSquare(col, row);
+                if (!s || s->IsNone()) continue;
+                if (Item* piece = s->Piece(); piece && piece->GetNearEmptySquares()) nearEmptySquareDetected = true;
+            }
+        }
+        if (!destroyAnyway.empty()) nearEmptySquareDetected = true;
+
+        if (!GetMatches(FindSeparating::NONE, 3).empty() || nearEmptySquareDetected) {
+            co_await WaitSeconds{0.1f};
+            continue;
+        }
+        break;
+    }
+
+    // Settled.
+    for (Item* piece : GetItems()) {
+        if (piece && (!piece->Cell() || piece->Cell()->Piece() != piece)) world().Destroy(piece->gameObject());
+    }
+    if (!thrivingBlockDestroyed) ThrivingSpread();
+    thrivingBlockDestroyed = false;
+    const bool playing = GameStatus == GameState::Playing;
+    if (playing) CheckWinLose();
+    if (combo > 2 && GameStatus == GameState::Playing && !gratzWords.empty()) {
+        const int k = world().random.Range(0, static_cast<int>(gratzWords.size()));
+        if (GameObject* word = gratzWords[static_cast<size_t>(k)].Get()) word->SetActive(true);
+        if (SoundBase* bank = SoundBase::Instance) {
+            const SoundBase::AudioClip* clips[] = {&bank->nice, &bank->cool, &bank->fantastic, &bank->marvellous, &bank->incredible};
+            bank->PlayOneShot(k < 5 ? *clips[k] : bank->excellent);
+        }
+        combo = 0;
+    }
+    DragBlocked(false);
+    if (GameStatus == GameState::Playing && AI::THIS) AI::THIS->CheckPossibleCombines();
+}
+
+void LevelManager::FindMatchDelay() { StartCoroutine(FindMatchDelayCor()); }
+
+Routine LevelManager::FindMatchDelayCor() {
+    co_await WaitSeconds{0.2f};
+    FindMatches();
+}
+
+void LevelManager::GenerateNewItems(bool falling) {
+    for (int col = 0; col < maxCols; ++col) {
+        for (int row = maxRows - 1; row >= 0; --row) {
+            Square* s = GetSquare(col, row);
+            if (!s || s->IsNone() || !s->CanGoInto() || s->item) continue;
+            if (falling && s->IsHaveSolidAbove()) continue;
+            s->GenItem(falling);
+        }
+    }
+}
+
+std::vector<Square*> LevelManager::GetBottomRow() const {
+    std::vector<Square*> bottom;
+    for (int col = 0; col < maxCols; ++col) {
+        for (int row = maxRows - 1; row >= 0; --row) {
+            Square* s = GetSquare(col, row);
+            if (s && s->type != SquareTypes::NONE) {
+                bottom.push_back(s);
+                break;
+            }
+        }
+    }
+    return bottom;
+}
+
+void LevelManager::CheckIngredient() {
+    for (Square* s : GetBottomRow()) {
+        Item* piece = s->Piece();
+        if (piece && piece->currentType == ItemsTypes::INGREDIENT) destroyAnyway.emplace_back(piece);
+    }
+}
+
+bool LevelManager::IsAllDestoyFinished() const {
+    // A destruction is finished when its routine has run to its end, which for a plain piece
+    // includes the end of its destroy animation: the cell is then final, and gravity may act.
+    return std::none_of(allItems.begin(), allItems.end(), [](const Item* piece) {
+        return piece->destroying && !piece->destroyDone;
+    });
+}
+
+bool LevelManager::IsAllItemsFallDown() const {
+    if (GameStatus == GameState::PreWinAnimations) return true;
+    return std::none_of(allItems.begin(), allItems.end(), [](const Item* piece) { return piece->falling; });
+}
+
+void LevelManager::ThrivingSpread() {
+    Random& random = world().random;
+    for (int col = 0; col < maxCols; ++col) {
+        for (int row = maxRows - 1; row >= 0; --row) {
+            Square* s = GetSquare(col, row);
+            if (!s || s->type != SquareTypes::THRIVING) continue;
+            for (Square* neighbour : s->GetAllNeghbors()) {
+                if (neighbour->type == SquareTypes::EMPTY && random.Range(0, 5) == 0) {
+                    CreateObstacles(neighbour->col, neighbour->row, &neighbour->gameObject(), SquareTypes::THRIVING);
+                    return;
+                }
+            }
+        }
+    }
+}
+
+void LevelManager::DestroyDoubleBomb(int col) {
+    StartCoroutine(DoubleBombSweep(col, 1, col < maxCols - col));
+    StartCoroutine(DoubleBombSweep(col - 1, -1, col >= maxCols - col));
+}
+
+Routine LevelManager::DoubleBombSweep(int from, int step, bool startsCascade) {
+    for (int col = from; col >= 0 && col < maxCols; col += step) {
+        for (Item* piece : GetColumn(col)) {
+            if (piece) piece->DestroyItem(true, "", true);
+        }
+        co_await WaitSeconds{0.3f};
+    }
+    if (startsCascade) FindMatches();
+}
+
+}  // namespace sugarloop

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace sugarloop {
+
+// The two striped pictures of one piece colour.
+struct StripedItem {
+    std::string horizontal;
+    std::string vertical;
+};
+
+}  // namespace sugarloop

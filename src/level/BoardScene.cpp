@@ -1,0 +1,71 @@
+#include "level/BoardScene.h"
+
+#include "board/AI.h"
+#include "level/BoardPrefabs.h"
+#include "level/GameFieldAnim.h"
+#include "level/LevelManager.h"
+#include "platform/Animation.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "ui/BoostIcon.h"
+#include "ui/SoundBase.h"
+
+namespace sugarloop {
+
+namespace {
+// Board units per world unit: centres boards of every size on the camera.
+constexpr float boardScale = 0.68f;
+// Colour of score numbers and fireworks per piece colour.
+constexpr std::array<Color, 6> pieceColors{{
+    {0.93f, 0.22f, 0.27f, 1},
+    {1.00f, 0.65f, 0.10f, 1},
+    {0.30f, 0.78f, 0.29f, 1},
+    {0.20f, 0.55f, 0.95f, 1},
+    {0.62f, 0.35f, 0.90f, 1},
+    {0.98f, 0.45f, 0.75f, 1},
+}};
+}  // namespace
+
+BoardScene BoardScene::Build(World& world) {
+    BoardPrefabs::Register(world);
+    BoardScene scene;
+
+    GameObject& eye = world.CreateObject("Main Camera");
+    eye.localPosition = {0, 0, -10};
+    eye.tag = "MainCamera";
+    scene.camera = &eye.AddComponent<Camera>();
+    scene.camera->orthographicSize = 6.02f;
+
+    world.CreateObject("SoundBase").AddComponent<SoundBase>();
+    scene.canvasGlobal = &world.CreateObject("CanvasGlobal");
+    scene.canvas = &world.CreateObject("Canvas");
+
+    GameObject& field = world.CreateObject("GameField");
+    field.localScale = {boardScale, boardScale, 1};
+    field.AddComponent<Animation>();
+    field.AddComponent<GameFieldAnim>();
+    scene.gameField = &field;
+
+    GameObject& controller = world.CreateObject("LevelManager");
+    scene.level = &controller.AddComponent<LevelManager>();
+    scene.level->GameField = &field;
+    scene.level->scoresColors = pieceColors;
+    GameObject& empty = world.CreateObject("emptyBoostIcon", &controller);
+    empty.SetActive(false);
+    scene.level->emptyBoostIcon = &empty.AddComponent<BoostIcon>(BoostType::None);
+
+    GameObject& gratz = world.CreateObject("Gratz", scene.canvas);
+    for (const char* word : {"Nice", "Cool", "Fantastic", "Marvellous", "Incredible", "Excellent"}) {
+        GameObject& compliment = world.CreateObject(word, &gratz);
+        compliment.SetActive(false);
+        scene.level->gratzWords.emplace_back(&compliment);
+    }
+    GameObject& noMatches = world.CreateObject("NoMoreMatches", scene.canvas);
+    noMatches.SetActive(false);
+
+    scene.ai = &world.CreateObject("AI").AddComponent<AI>();
+    return scene;
+}
+
+}  // namespace sugarloop

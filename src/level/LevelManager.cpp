@@ -1,0 +1,73 @@
+#include "level/LevelManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include <spdlog/spdlog.h>
+
+#include "board/Item.h"
+#include "board/Square.h"
+#include "level/LevelTextReader.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+
+namespace sugarloop {
+
+LevelManager* LevelManager::THIS = nullptr;
+LevelManager* LevelManager::Instance = nullptr;
+GameStateEvents LevelManager::OnMapState;
+GameStateEvents LevelManager::OnEnterGame;
+GameStateEvents LevelManager::OnLevelLoaded;
+GameStateEvents LevelManager::OnMenuPlay;
+GameStateEvents LevelManager::OnMenuComplete;
+GameStateEvents LevelManager::OnStartPlay;
+GameStateEvents LevelManager::OnWin;
+GameStateEvents LevelManager::OnLose;
+
+void LevelManager::Awake() {
+    THIS = Instance = this;
+    for (int i = 0; i < 20; ++i) {
+        GameObject* explosion = world().resources.Instantiate("Prefabs/Effects/ItemExpl", world());
+        if (!explosion) break;
+        explosion->SetPosition(gameObject().Position());
+        if (auto* picture = explosion->GetComponent<SpriteRenderer>()) picture->enabled = false;
+        itemExplPool.emplace_back(explosion);
+    }
+}
+
+void LevelManager::OnDestroy() {
+    if (THIS == this) THIS = Instance = nullptr;
+}
+
+void LevelManager::RegisterItem(Item* item) { allItems.push_back(item); }
+
+void LevelManager::UnregisterItem(Item* item) { std::erase(allItems, item); }
+
+void LevelManager::LoadLevel() {
+    const int open = world().Prefs().GetInt("OpenLevel", 0);
+    currentLevel = open == 0 ? 1 : open;
+    LoadDataFromLocal(currentLevel);
+}
+
+void LevelManager::LoadDataFromLocal(int level) {
+    levelLoaded = false;
+    const std::string path = "Levels/" + std::to_string(level);
+    const auto text = world().resources.LoadText(path);
+    if (!text) {
+        lastRead = {};
+        lastRead.fault = "no level text under " + path;
+        spdlog::error("level {}: {}", level, lastRead.fault);
+        return;
+    }
+    ProcessGameDataFromString(*text);
+    if (!levelLoaded) spdlog::error("level {}: line {}: {}", level, lastRead.stoppedAtLine.value_or(0), lastRead.fault);
+}
+
+void LevelManager::ProcessGameDataFromString(std::string_view mapText) {
+    levelLoaded = false;
+    lastRead = LevelTextReader::ProcessGameDataFromString(mapText, *this);
+    if (lastRead.sizeLineRead) squaresArray.assign(static_cast<size_t>(maxCols * maxRows), nullptr);
+    levelLoaded = lastRead.loaded;
+}
+
+}  // namespace sugarloop

@@ -1,0 +1,200 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "board/FindSeparating.h"
+#include "board/ItemsTypes.h"
+#include "level/BoostType.h"
+#include "level/GameState.h"
+#include "level/GameStateEvents.h"
+#include "level/LevelDefinition.h"
+#include "level/LevelReadResult.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Resources.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Vector3.h"
+
+namespace sugarloop {
+
+class BoostIcon;
+class Item;
+class Square;
+
+// The level controller: owns the grid and every cell, reads level texts, builds the board, runs
+// the match passes and the cascade, and holds the level state. One header; the implementation is
+// split by concern into the folder of that concern.
+class LevelManager : public Component, public LevelDefinition {
+public:
+    static LevelManager* THIS;
+    static LevelManager* Instance;
+
+    static GameStateEvents OnMapState;
+    static GameStateEvents OnEnterGame;
+    static GameStateEvents OnLevelLoaded;
+    static GameStateEvents OnMenuPlay;
+    static GameStateEvents OnMenuComplete;
+    static GameStateEvents OnStartPlay;
+    static GameStateEvents OnWin;
+    static GameStateEvents OnLose;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // ---- Level state
+    GameState gameStatus() const { return GameStatus; }
+    void gameStatus(GameState value);
+
+    // ---- Level text (reader)
+    int currentLevel = 1;
+    bool levelLoaded = false;
+    LevelReadResult lastRead;
+    void LoadLevel();
+    void LoadDataFromLocal(int level);
+    void ProcessGameDataFromString(std::string_view mapText);
+
+    // ---- Board model
+    std::vector<Square*> squaresArray;
+    float squareWidth = 1.2f;
+    float squareHeight = 1.2f;
+    Vector3 firstSquarePosition;
+    // Every live piece, whatever its state, in the order they were created.
+    const std::vector<Item*>& GetAllItems() const { return allItems; }
+    void RegisterItem(Item* item);
+    void UnregisterItem(Item* item);
+
+    Square* GetSquare(int col, int row, bool safe = false) const;
+    std::vector<Item*> GetRow(int row) const;
+    std::vector<Item*> GetColumn(int col) const;
+    std::vector<Square*> GetRowSquaresObstacles(int row) const;
+    std::vector<Square*> GetColumnSquaresObstacles(int col) const;
+    std::vector<Item*> GetItems() const;
+    std::vector<Item*> GetItemsAround(const Square* square) const;
+    std::vector<Item*> GetRandomItems(int count);
+    std::vector<Item*> GetAllExtaItems() const;
+    std::vector<Item*> GetIngredients(int i) const;
+    void SetTypeByColor(int p, ItemsTypes nextType);
+
+    // ---- Board construction (scene content: templates by resource path, pictures by name)
+    GameObject* GameField = nullptr;
+    std::string squarePrefab = "Prefabs/Square";
+    std::string itemPrefab = "Prefabs/Item";
+    std::string blockPrefab = "Prefabs/Block";
+    std::string wireBlockPrefab = "Prefabs/WireBlock";
+    std::string solidBlockPrefab = "Prefabs/SolidBlock";
+    std::string undesroyableBlockPrefab = "Prefabs/UndestroyableBlock";
+    std::string thrivingBlockPrefab = "Prefabs/ThrivingBlock";
+    std::string squareSprite1 = "cell_dark";
+    std::string doubleBlock = "block_double";
+    std::string outline1 = "outline_edge";
+    std::string outline2 = "outline_inner_corner";
+    std::string outline3 = "outline_outer_corner";
+    void InitLevel();
+    void GenerateLevel();
+    void CreateSquare(int col, int row, bool chessColor);
+    void CreateObstacles(int col, int row, GameObject* square, SquareTypes type);
+    void GenerateOutline();
+    void SetOutline(int col, int row, float zRot);
+    GameObject& CreateOutline(Square* square);
+    void AnimateField(Vector3 pos);
+
+    // ---- Matching
+    std::vector<Item*> countedSquares;
+    std::vector<std::vector<Item*>> newCombines;
+    std::vector<std::vector<Item*>> combinedItems;
+    Handle<Item> lastDraggedItem;
+    bool onlyFalling = false;
+    std::vector<std::vector<Item*>>& GetMatches(FindSeparating separating = FindSeparating::NONE, int matches = 3);
+    bool CheckExtraPackage(const std::vector<std::vector<Item*>>& rows);
+    void FindMatches();
+    // Marks a piece as explored by the board-wide search now running.
+    void MarkCounted(Item* item);
+    bool IsCounted(const Item* item) const;
+
+    // ---- Swaps
+    bool dragBlocked = false;
+    int moveID = 0;
+    bool DragBlocked() const { return dragBlocked; }
+    void DragBlocked(bool value) { dragBlocked = value; }
+    void DestroyDoubleBomb(int col);
+
+    // ---- Destruction
+    int scoreForItem = 10;
+    int scoreForBlock = 100;
+    int scoreForWireBlock = 100;
+    int scoreForSolidBlock = 100;
+    int scoreForThrivingBlock = 100;
+    std::vector<Handle<Item>> destroyAnyway;
+    bool thrivingBlockDestroyed = false;
+    std::vector<Handle<GameObject>> itemExplPool;
+    std::string stripesEffect = "Prefabs/Effects/StripesEffect";
+    std::array<Color, 6> scoresColors{};
+    int TargetBlocks = 0;
+    void DestroyItems(bool withoutEffects);
+    GameObject* GetExplFromPool();
+    void StrippedShow(GameObject& obj, bool horrizontal);
+    // Shows an effect template at a point and removes it after `lifetime` seconds.
+    GameObject* ShowEffect(const std::string& path, Vector3 position, float lifetime);
+
+    // ---- Cascade
+    bool nearEmptySquareDetected = false;
+    int combo = 0;
+    std::vector<Item*> it;
+    std::vector<Handle<GameObject>> gratzWords;
+    void FindMatchDelay();
+    void GenerateNewItems(bool falling = true);
+    std::vector<Square*> GetBottomRow() const;
+    void CheckIngredient();
+    bool IsAllDestoyFinished() const;
+    bool IsAllItemsFallDown() const;
+    // True while a cascade routine runs.
+    bool IsCascadeRunning() const { return IsCoroutineRunning("FallingDown"); }
+
+    // ---- Reshuffle and fill
+    void NoMatches();
+    void ReGenLevel();
+    void RegenMatches(bool onlyFallingItems);
+
+    // ---- Goals and score (calls from the board)
+    int Score = 0;
+    int stars = 0;
+    bool pauseTime = false;
+    void PopupScore(int value, Vector3 pos, int color);
+    void CheckStars();
+    void CheckCollectedTarget(GameObject* obj);
+    void CheckWinLose();
+    void InitTargets();
+
+    // ---- Boosters
+    Handle<BoostIcon> activatedBoost;
+    BoostIcon* emptyBoostIcon = nullptr;
+    int BoostPackage = 0;
+    int BoostStriped = 0;
+    int BoostColorfullBomb = 0;
+    // The armed booster, or the empty one (type None) when nothing is armed.
+    BoostIcon* ActivatedBoost() const;
+    void ActivatedBoost(BoostIcon* value);
+    bool IsBoostActive(BoostType type) const;
+    void SetPreBoosts();
+
+private:
+    Routine TimeTick();
+    Routine FallingDown();
+    Routine MatchPass();
+    Routine FindMatchDelayCor();
+    Routine DoubleBombSweep(int from, int step, bool startsCascade);
+    Routine RegenMatchesCor(bool onlyFallingItems);
+    Routine NoMatchesCor();
+    void ThrivingSpread();
+    void ApplyCascadeSpecial(const std::vector<Item*>& run);
+
+    GameState GameStatus = GameState::MainMenu;
+    std::vector<Item*> allItems;
+    std::vector<Item*> scratchRun;
+    uint32_t countedMark = 0;
+};
+
+}  // namespace sugarloop
