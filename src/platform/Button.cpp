@@ -1,0 +1,9 @@
+#include "platform/Button.h"
+
+namespace sugarloop {
+
+void Button::OnClick() {
+    if (onClick) onClick();
+}
+
+}  // namespace sugarloop

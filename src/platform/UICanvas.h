@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "platform/Vector3.h"
+
+namespace sugarloop {
+
+class GameObject;
+class World;
+
+// The two UI roots. Objects under "Canvas" and "CanvasGlobal" are UI, laid out on the reference
+// canvas by their RectTransforms; "CanvasGlobal" lies on top of "Canvas".
+class UICanvas {
+public:
+    static constexpr std::array<std::string_view, 2> RootNames{"Canvas", "CanvasGlobal"};
+
+    // Active UI objects in drawing order: roots in the order above, each subtree parent first.
+    static std::vector<GameObject*> DrawOrder(const World& world);
+    static bool IsUI(const GameObject& object);
+    // A screen point of the world (Input's coordinates) on the reference canvas.
+    static Vector3 ScreenToCanvas(const World& world, Vector3 screen);
+};
+
+}  // namespace sugarloop

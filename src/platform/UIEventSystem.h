@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Selectable.h"
+
+namespace sugarloop {
+
+class GameObject;
+
+// Gives the pointer to the UI: a press goes to the topmost active object under it that takes the
+// pointer (an interactable Selectable, or an Image marked as raycast target); the release clicks
+// that Selectable if the pointer is still over it. One per scene.
+class UIEventSystem : public Component {
+public:
+    static UIEventSystem* Current;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    // Whether the last press landed on UI, so that the board can leave it alone.
+    bool PressTakenByUI() const { return pressTaken; }
+    // The topmost object under a canvas point that takes the pointer, or null.
+    GameObject* Raycast(Vector3 canvasPoint) const;
+
+private:
+    Handle<Selectable> pressedTarget;
+    bool pressTaken = false;
+};
+
+}  // namespace sugarloop
