@@ -124,7 +124,19 @@ void ForEachLiveComponent(const std::vector<GameObject*>& objects, F&& call) {
 }
 }  // namespace
 
+void World::RunPendingStarts() {
+    ForEachLiveComponent(objects, [](Component& c) {
+        if (!c.started) {
+            c.started = true;
+            c.Start();
+        }
+    });
+}
+
+// Objects made by a routine since the last step start before the physics step sees them, so a
+// routine waiting for the next physics step finds them initialised.
 void World::RunPhysicsStep() {
+    RunPendingStarts();
     ForEachLiveComponent(objects, [](Component& c) {
         if (c.started) c.FixedUpdate();
     });
@@ -132,12 +144,7 @@ void World::RunPhysicsStep() {
 }
 
 void World::RunUpdate() {
-    ForEachLiveComponent(objects, [](Component& c) {
-        if (!c.started) {
-            c.started = true;
-            c.Start();
-        }
-    });
+    RunPendingStarts();
     ForEachLiveComponent(objects, [](Component& c) {
         if (c.started) c.Update();
     });

@@ -91,6 +91,7 @@ private:
         double time;
     };
 
+    void RunPendingStarts();
     void RunPhysicsStep();
     void RunUpdate();
     void RunLateUpdate();

@@ -1,0 +1,196 @@
+// sugarloop-board: builds a level's board headlessly and shows it, its runs, or a swap's outcome.
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include "board/Item.h"
+#include "board/Square.h"
+#include "level/BoardNotation.h"
+#include "level/HeadlessBoard.h"
+#include "level/LevelManager.h"
+
+namespace {
+
+using sugarloop::BoardNotation;
+using sugarloop::HeadlessBoard;
+using sugarloop::Item;
+using sugarloop::LevelManager;
+using sugarloop::SwipeDirection;
+
+constexpr std::string_view usage =
+    "usage: sugarloop-board show LEVELFILE [--seed N] [--pieces FILE] [--json]\n"
+    "       sugarloop-board swap LEVELFILE [--seed N] [--pieces FILE] --at COL,ROW --dir left|right|up|down [--json]\n"
+    "\n"
+    "show  builds the level's board as the game does (seeded fill, or the pieces of FILE) and\n"
+    "      prints its cells, its pieces and the runs of three or more on it.\n"
+    "swap  then drags the piece at COL,ROW (0-based, from the top left) one cell, runs the clock\n"
+    "      until the board is still, and prints the board, score, moves left and whether the\n"
+    "      swap was accepted.\n"
+    "The text formats are described in docs/board-notation.md.\n";
+
+struct Options {
+    std::string command;
+    std::string levelFile;
+    uint32_t seed = 1;
+    std::optional<std::string> piecesFile;
+    bool json = false;
+    std::optional<std::pair<int, int>> at;
+    std::optional<SwipeDirection> direction;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int ParseInt(const std::string& text, const std::string& what) {
+    size_t used = 0;
+    int value = 0;
+    try {
+        value = std::stoi(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size()) throw std::invalid_argument(what + " wants a whole number, not '" + text + "'");
+    return value;
+}
+
+Options ParseOptions(int argc, char** argv) {
+    if (argc < 3) throw std::invalid_argument("a command and a level file are needed");
+    Options options;
+    options.command = argv[1];
+    options.levelFile = argv[2];
+    if (options.command != "show" && options.command != "swap") throw std::invalid_argument("unknown command '" + options.command + "'");
+    for (int i = 3; i < argc; ++i) {
+        const std::string flag = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
+            return argv[++i];
+        };
+        if (flag == "--json") {
+            options.json = true;
+        } else if (flag == "--seed") {
+            options.seed = static_cast<uint32_t>(ParseInt(value(), "--seed"));
+        } else if (flag == "--pieces") {
+            options.piecesFile = value();
+        } else if (flag == "--at") {
+            const std::string at = value();
+            const size_t comma = at.find(',');
+            if (comma == std::string::npos) throw std::invalid_argument("--at wants COL,ROW, not '" + at + "'");
+            options.at = {ParseInt(at.substr(0, comma), "--at"), ParseInt(at.substr(comma + 1), "--at")};
+        } else if (flag == "--dir") {
+            const std::string dir = value();
+            if (dir == "left") options.direction = SwipeDirection::Left;
+            else if (dir == "right") options.direction = SwipeDirection::Right;
+            else if (dir == "up") options.direction = SwipeDirection::Up;
+            else if (dir == "down") options.direction = SwipeDirection::Down;
+            else throw std::invalid_argument("--dir is left, right, up or down, not '" + dir + "'");
+        } else {
+            throw std::invalid_argument("unknown option '" + flag + "'");
+        }
+    }
+    if (options.command == "swap" && (!options.at || !options.direction)) throw std::invalid_argument("swap needs --at and --dir");
+    return options;
+}
+
+nlohmann::json Grid(const LevelManager& level, bool pieces) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (int row = 0; row < level.maxRows; ++row) {
+        nlohmann::json line = nlohmann::json::array();
+        for (int col = 0; col < level.maxCols; ++col) {
+            const sugarloop::Square* cell = level.GetSquare(col, row);
+            line.push_back(pieces ? BoardNotation::PieceToken(cell ? cell->Piece() : nullptr) : BoardNotation::CellToken(cell));
+        }
+        rows.push_back(std::move(line));
+    }
+    return rows;
+}
+
+nlohmann::json RunsJson(const std::vector<std::vector<Item*>>& runs) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& run : runs) {
+        nlohmann::json cells = nlohmann::json::array();
+        for (const Item* piece : run) {
+            if (const sugarloop::Square* cell = piece->Cell()) cells.push_back({cell->col, cell->row});
+        }
+        out.push_back(std::move(cells));
+    }
+    return out;
+}
+
+int Run(const Options& options) {
+    HeadlessBoard board(options.seed);
+    if (!board.Load(ReadFile(options.levelFile))) {
+        const auto& read = board.level().lastRead;
+        std::cerr << options.levelFile << ":" << read.stoppedAtLine.value_or(0) << ": " << read.fault << "\n";
+        return 1;
+    }
+    if (!board.Settle()) throw std::runtime_error("the board did not come to rest after it was built");
+    LevelManager& level = board.level();
+    if (options.piecesFile) {
+        BoardNotation::Place(level, BoardNotation::ParsePieces(ReadFile(*options.piecesFile), level.maxCols, level.maxRows));
+    }
+
+    nlohmann::json out;
+    std::ostringstream text;
+    if (options.command == "swap") {
+        const int movesBefore = level.moveID;
+        const auto [col, row] = *options.at;
+        if (!board.Swipe(col, row, *options.direction)) throw std::invalid_argument("no piece at " + std::to_string(col) + "," + std::to_string(row));
+        const bool settled = board.Settle();
+        const bool accepted = level.moveID != movesBefore;
+        out["accepted"] = accepted;
+        out["settled"] = settled;
+        out["score"] = level.Score;
+        out["movesLeft"] = level.Limit;
+        text << "accepted: " << (accepted ? "yes" : "no") << "\nscore: " << level.Score << "\nmoves left: " << level.Limit << "\n";
+        if (!settled) text << "the board was still moving when the clock stopped\n";
+    }
+
+    const auto runs = level.GetMatches(sugarloop::FindSeparating::NONE, 3);
+    out["cells"] = Grid(level, false);
+    out["pieces"] = Grid(level, true);
+    out["runs"] = RunsJson(runs);
+    text << BoardNotation::Print(level) << "runs:";
+    if (runs.empty()) text << " none";
+    text << "\n";
+    for (const auto& run : runs) text << "  " << BoardNotation::RunText(run) << "\n";
+    if (options.piecesFile) {
+        const bool package = level.CheckExtraPackage(level.GetMatches(sugarloop::FindSeparating::HORIZONTAL, 3));
+        out["extraPackage"] = package;
+        text << "extra package: " << (package ? "yes" : "no") << "\n";
+    }
+    std::cout << (options.json ? out.dump(2) + "\n" : text.str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    spdlog::set_level(spdlog::level::warn);
+    Options options;
+    try {
+        options = ParseOptions(argc, argv);
+    } catch (const std::invalid_argument& problem) {
+        std::cerr << "sugarloop-board: " << problem.what() << "\n\n" << usage;
+        return 2;
+    }
+    try {
+        return Run(options);
+    } catch (const std::exception& problem) {
+        std::cerr << "sugarloop-board: " << problem.what() << "\n";
+        return 1;
+    }
+}
