@@ -1,0 +1,7 @@
+#pragma once
+
+namespace sugarloop {
+
+enum class AdFormat { Interstitial, Rewarded };
+
+}  // namespace sugarloop

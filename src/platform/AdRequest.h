@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sugarloop {
+
+// What an advertisement load asks for.
+struct AdRequest {
+    std::vector<std::string> keywords;
+};
+
+}  // namespace sugarloop

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace sugarloop {
+
+// Identifiers and knobs of the outside services, read from settings.json. Every field has a
+// default that works offline, so a missing file is not an error.
+class Settings {
+public:
+    // Remote settings are fetched from here; empty: the built-in defaults apply.
+    std::string remoteConfigUrl;
+    // Analytics batches are posted here as well as written locally; empty: local file only.
+    std::string analyticsCollectorUrl;
+    // Bound on every request to the services above.
+    double httpTimeoutSeconds = 5.0;
+
+    std::string adApplicationId = "sugarloop-local-app";
+    std::string adInterstitialUnitId = "sugarloop-local-interstitial";
+    std::string adRewardedUnitId = "sugarloop-local-rewarded";
+    // The local advertising stand-in: whether loads succeed, how long they take, what a
+    // rewarded advertisement pays and how long each kind counts down before it can be closed.
+    bool adFill = true;
+    double adLoadSeconds = 1.0;
+    int adRewardAmount = 1;
+    double adInterstitialCountdownSeconds = 5.0;
+    double adRewardedCountdownSeconds = 15.0;
+
+    // The override when given (--config); else $XDG_CONFIG_HOME/sugarloop/settings.json; else
+    // ~/.config/sugarloop/settings.json.
+    static std::filesystem::path Resolve(std::optional<std::filesystem::path> override);
+
+    // A missing file gives the defaults. A file that cannot be read or parsed gives the defaults
+    // and an error (logged, and put in `error` when given); a field of the wrong type keeps its
+    // default and is named in the error.
+    static Settings Load(const std::filesystem::path& path, std::string* error = nullptr);
+    static Settings Parse(std::string_view text, std::string* error = nullptr);
+};
+
+}  // namespace sugarloop

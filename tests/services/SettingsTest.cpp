@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/Settings.h"
+#include "services/ScratchFolder.h"
+
+namespace sugarloop {
+namespace {
+
+TEST(SettingsTest, AMissingFileGivesTheDefaultsWithoutAnError) {
+    ScratchFolder folder;
+    std::string error;
+    Settings settings = Settings::Load(folder.Path() / "settings.json", &error);
+    EXPECT_TRUE(error.empty());
+    EXPECT_TRUE(settings.remoteConfigUrl.empty());
+    EXPECT_TRUE(settings.adFill);
+    EXPECT_EQ(settings.adRewardAmount, Settings{}.adRewardAmount);
+}
+
+TEST(SettingsTest, ReadsEveryServiceIdentifier) {
+    ScratchFolder folder;
+    auto path = folder.Write("settings.json", R"({
+        "remote_config_url": "http://127.0.0.1:8080/config.json",
+        "analytics_collector_url": "http://127.0.0.1:8080/collect",
+        "http_timeout_seconds": 2.5,
+        "ads": {"application_id": "app-1", "interstitial_unit_id": "int-1", "rewarded_unit_id": "rew-1",
+                "fill": false, "load_seconds": 0.25, "reward_amount": 3,
+                "interstitial_countdown_seconds": 2, "rewarded_countdown_seconds": 4}})");
+    std::string error;
+    Settings s = Settings::Load(path, &error);
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_EQ(s.remoteConfigUrl, "http://127.0.0.1:8080/config.json");
+    EXPECT_EQ(s.analyticsCollectorUrl, "http://127.0.0.1:8080/collect");
+    EXPECT_DOUBLE_EQ(s.httpTimeoutSeconds, 2.5);
+    EXPECT_EQ(s.adApplicationId, "app-1");
+    EXPECT_EQ(s.adInterstitialUnitId, "int-1");
+    EXPECT_EQ(s.adRewardedUnitId, "rew-1");
+    EXPECT_FALSE(s.adFill);
+    EXPECT_DOUBLE_EQ(s.adLoadSeconds, 0.25);
+    EXPECT_EQ(s.adRewardAmount, 3);
+    EXPECT_DOUBLE_EQ(s.adInterstitialCountdownSeconds, 2);
+    EXPECT_DOUBLE_EQ(s.adRewardedCountdownSeconds, 4);
+}
+
+struct BadCase {
+    const char* text;
+    const char* named;  // what the error must mention
+};
+
+class SettingsBadFileTest : public testing::TestWithParam<BadCase> {};
+
+TEST_P(SettingsBadFileTest, SaysWhatIsWrongAndKeepsTheDefaults) {
+    ScratchFolder folder;
+    auto path = folder.Write("settings.json", GetParam().text);
+    std::string error;
+    Settings s = Settings::Load(path, &error);
+    EXPECT_NE(error.find(GetParam().named), std::string::npos) << error;
+    EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+    EXPECT_DOUBLE_EQ(s.httpTimeoutSeconds, Settings{}.httpTimeoutSeconds);
+    EXPECT_EQ(s.adRewardAmount, Settings{}.adRewardAmount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsBadFileTest,
+                         testing::Values(BadCase{R"({"ads": {"fill": tru)", "not a JSON object"},
+                                         BadCase{"[]", "not a JSON object"},
+                                         BadCase{R"({"ads": {"reward_amount": "3"}})", "reward_amount"},
+                                         BadCase{R"({"ads": 7})", "ads"},
+                                         BadCase{R"({"http_timeout_seconds": 0})", "http_timeout_seconds"},
+                                         BadCase{R"({"ads": {"reward_amount": -1}})", "reward_amount"}));
+
+TEST(SettingsTest, AFieldOfTheWrongTypeKeepsOnlyThatDefault) {
+    std::string error;
+    Settings s = Settings::Parse(R"({"remote_config_url": 5, "ads": {"fill": false}})", &error);
+    EXPECT_NE(error.find("remote_config_url"), std::string::npos);
+    EXPECT_TRUE(s.remoteConfigUrl.empty());
+    EXPECT_FALSE(s.adFill);
+}
+
+TEST(SettingsTest, ResolvesTheOverrideThenTheConfigHome) {
+    EXPECT_EQ(Settings::Resolve(std::filesystem::path("/tmp/mine.json")), "/tmp/mine.json");
+    const char* saved = std::getenv("XDG_CONFIG_HOME");
+    std::string previous = saved ? saved : "";
+    setenv("XDG_CONFIG_HOME", "/home/someone/.cfg", 1);
+    EXPECT_EQ(Settings::Resolve(std::nullopt), "/home/someone/.cfg/sugarloop/settings.json");
+    if (saved) setenv("XDG_CONFIG_HOME", previous.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
+}  // namespace sugarloop
