@@ -1,0 +1,323 @@
+#include "player/InitScript.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include <spdlog/spdlog.h>
+
+#include "platform/CalendarClock.h"
+#include "platform/GameObject.h"
+#include "platform/Notifications.h"
+#include "platform/World.h"
+#include "player/BoostKey.h"
+#include "social/SocialController.h"
+#include "ui/SoundBase.h"
+
+namespace sugarloop {
+
+InitScript* InitScript::Instance = nullptr;
+int InitScript::Lifes = 0;
+int InitScript::Gems = 0;
+float InitScript::RestLifeTimer = 0;
+std::string InitScript::DateOfExit;
+int InitScript::rateUsCounter = 0;
+int InitScript::gtom1 = 0;
+int InitScript::gtom2 = 0;
+int InitScript::gtom3 = 0;
+Handle<GameObject> InitScript::canvasGlobal;
+std::map<std::string, std::string> InitScript::otherData;
+
+InitScript::InitScript(CalendarClock& calendar, Notifications& notifications)
+    : calendar(calendar), notifications(notifications) {}
+
+// The world does not call OnDestroy when it is torn down, so the singleton lets go here.
+InitScript::~InitScript() {
+    if (Instance != this) return;
+    Instance = nullptr;
+    canvasGlobal = nullptr;
+}
+
+PlayerPrefs& InitScript::Prefs() const { return world().Prefs(); }
+
+void InitScript::Awake() {
+    if (Instance && Instance != this) {
+        world().Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+
+    auto& prefs = Prefs();
+    RestLifeTimer = prefs.GetFloat("RestLifeTimer");
+    DateOfExit = prefs.GetString("DateOfExit");
+    Gems = prefs.GetInt("Gems");
+    Lifes = prefs.GetInt("Lifes");
+    rateUsCounter = 0;
+    if (prefs.GetInt("Lauched") == 0) FirstLaunch();
+
+    ApplySettings();
+    HideGlobalPanels();
+    NormaliseFlags();
+    // The reminder is scheduled again at the next pause.
+    notifications.CancelAll();
+}
+
+void InitScript::Start() {
+    if (Instance != this) return;
+    otherData.clear();
+    const int missing = FullLifes - Prefs().GetInt("Lifes", FullLifes);
+    otherData["NextLifeTime"] = calendar.LocalText(calendar.Now() + std::chrono::seconds{missing * CloudSecondsPerLife});
+}
+
+void InitScript::FirstLaunch() {
+    auto& prefs = Prefs();
+    Lifes = CapOfLife;
+    prefs.SetInt("Lifes", Lifes);
+    Gems = FirstGems;
+    prefs.SetInt("Gems", Gems);
+    prefs.SetInt("Music", 1);
+    prefs.SetInt("Sound", 1);
+    for (BoostType type : StockedBoosts) prefs.SetInt(BoostKey(type), firstDefaultPowers);
+    prefs.SetInt("Lauched", 1);
+    prefs.Save();
+    SendLifeServer();
+}
+
+void InitScript::ApplySettings() {
+    world().Audio().SetMusicVolume(static_cast<float>(Prefs().GetInt("Music")));
+    world().Audio().SetSoundVolume(static_cast<float>(Prefs().GetInt("Sound")));
+}
+
+void InitScript::HideGlobalPanels() {
+    GameObject* canvas = world().Find("CanvasGlobal");
+    canvasGlobal = canvas;
+    if (!canvas) {
+        spdlog::warn("InitScript: no scene object \"CanvasGlobal\"; the global panels cannot be shown");
+        return;
+    }
+    // Copied: deactivating a panel may let its components change the hierarchy.
+    const std::vector<GameObject*> panels = canvas->Children();
+    for (GameObject* panel : panels) panel->SetActive(false);
+}
+
+// Written only; they reach permanent storage with the next flush.
+void InitScript::NormaliseFlags() {
+    auto& prefs = Prefs();
+    if (!prefs.HasKey("OpenIniteFriends") || prefs.GetInt("OpenIniteFriends") > 1) prefs.SetInt("OpenIniteFriends", 0);
+    if (!prefs.HasKey("OpenIniteMenuOnPlay")) prefs.SetInt("OpenIniteMenuOnPlay", 0);
+    if (!prefs.HasKey("RateUsOpened")) prefs.SetInt("RateUsOpened", 0);
+}
+
+void InitScript::Push(std::string_view key, int value) const {
+    if (SocialController::Instance) SocialController::Instance->SendUserBoostData(key, std::to_string(value));
+}
+
+void InitScript::StoreLifes() {
+    Prefs().SetInt("Lifes", Lifes);
+    Prefs().Save();
+    SendLifeServer();
+    Push("Lifes_", Lifes);
+}
+
+void InitScript::StoreGems() {
+    Prefs().SetInt("Gems", Gems);
+    Prefs().Save();
+    Push("Gems_", Gems);
+}
+
+void InitScript::StoreBoost(BoostType boostType, int stock) {
+    Prefs().SetInt(BoostKey(boostType), stock);
+    Prefs().Save();
+    Push("Boost_" + std::to_string(static_cast<int>(boostType)), stock);
+}
+
+// ---- Lives
+
+float InitScript::TotalTimeForRestLife() const {
+    return TotalTimeForRestLifeHours * 3600 + TotalTimeForRestLifeMin * 60 + TotalTimeForRestLifeSec;
+}
+
+void InitScript::AddLife(int count) {
+    Lifes = std::min(Lifes + count, CapOfLife);
+    StoreLifes();
+}
+
+void InitScript::SpendLife(int count) {
+    if (Lifes > 0) {
+        Lifes = std::max(Lifes - count, 0);
+        Prefs().SetInt("Lifes", Lifes);
+        Prefs().Save();
+        SendLifeServer();
+    }
+    // The first life spent from full waits the minutes part only, not the whole period.
+    if (Lifes == FullLifes - 1) RestLifeTimer = TotalTimeForRestLifeMin * 60;
+    Push("Lifes_", Lifes);
+}
+
+int InitScript::GetLife() {
+    if (Lifes > CapOfLife) {
+        Lifes = CapOfLife;
+        StoreLifes();
+    }
+    return Lifes;
+}
+
+void InitScript::RestoreLifes() {
+    Lifes = CapOfLife;
+    StoreLifes();
+}
+
+// No cap here: the next GetLife brings it back.
+void InitScript::RestoreLifesonAD() {
+    Lifes += 1;
+    StoreLifes();
+}
+
+// ---- Gems
+
+void InitScript::AddGems(int count) {
+    Gems += count;
+    StoreGems();
+}
+
+bool InitScript::SpendGems(int count) {
+    if (count > Gems) {
+        spdlog::warn("InitScript: {} gems asked with {} owned; nothing spent", count, Gems);
+        return false;
+    }
+    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->cash);
+    Gems -= count;
+    StoreGems();
+    return true;
+}
+
+// ---- Boosters
+
+int InitScript::BoostCount(BoostType boostType) const {
+    return boostType == BoostType::None ? 0 : Prefs().GetInt(BoostKey(boostType));
+}
+
+void InitScript::BuyBoost(BoostType boostType, int /*price*/, int count) {
+    if (boostType == BoostType::None) return;
+    StoreBoost(boostType, BoostCount(boostType) + count);
+}
+
+void InitScript::SpendBoost(BoostType boostType) {
+    const int stock = BoostCount(boostType);
+    if (boostType == BoostType::None || stock < 1) {
+        spdlog::warn("InitScript: booster {} used without stock", static_cast<int>(boostType));
+        return;
+    }
+    StoreBoost(boostType, stock - 1);
+}
+
+// ---- Purchases
+
+int InitScript::LifeRefillPrice() const { return RefillPricePerLife * std::max(FullLifes - Lifes, 0); }
+
+bool InitScript::BuyLifeRefill() {
+    if (!SpendGems(LifeRefillPrice())) return false;
+    RestoreLifes();
+    return true;
+}
+
+bool InitScript::BuyBoostPack(BoostType boostType, int price, int count) {
+    if (boostType == BoostType::None || !SpendGems(price)) return false;
+    BuyBoost(boostType, price, count);
+    return true;
+}
+
+// ---- Rewarded advertisements
+
+void InitScript::ShowReward(std::string_view closingPanel) {
+    GameObject* canvas = canvasGlobal.Get();
+    if (!canvas) return;
+    if (GameObject* reward = canvas->Get("Reward")) reward->SetActive(true);
+    if (GameObject* panel = canvas->Get(closingPanel)) panel->SetActive(false);
+}
+
+void InitScript::CheckRewardedAds(int iValue) {
+    switch (currentReward) {
+        case RewardedAdsType::GetLifes:
+            RestoreLifesonAD();
+            ShowReward("LiveShop");
+            break;
+        case RewardedAdsType::GetGems:
+            AddGems(iValue);
+            ShowReward("GemsShop");
+            break;
+        case RewardedAdsType::GetGoOn:
+            // Continuing a failed level grows the level's limit; the level controller owns that rule.
+            spdlog::error("InitScript: a continue after failure cannot be paid out here yet");
+            break;
+    }
+}
+
+// ---- Levels
+
+std::string InitScript::GetLevelKey(int number) {
+    char key[32];
+    std::snprintf(key, sizeof key, "Level.%03d.StarsCount", number);
+    return key;
+}
+
+void InitScript::SaveLevelStarsCount(int level, int starsCount) { Prefs().SetInt(GetLevelKey(level), starsCount); }
+
+// ---- Reset and cloud
+
+void InitScript::DataReset() {
+    auto& prefs = Prefs();
+    Lifes = CapOfLife;
+    prefs.SetInt("Lifes", Lifes);
+    Gems = FirstGems;
+    prefs.SetInt("Gems", Gems);
+    prefs.SetInt("Music", 1);
+    prefs.SetInt("Sound", 1);
+    prefs.SetInt("Lauched", 1);
+    prefs.SetInt("CurrentUnlockedLevel", 1);
+    prefs.Save();
+    world().Audio().SetMusicVolume(static_cast<float>(prefs.GetInt("Music")));
+}
+
+void InitScript::SendLifeServer() {
+    const int missing = FullLifes - Prefs().GetInt("Lifes", FullLifes);
+    otherData["NextLifeTime"] = calendar.LocalText(calendar.Now() + std::chrono::seconds{missing * CloudSecondsPerLife});
+    if (SocialController::Instance) SocialController::Instance->SendUserOtherData("AdditionalData", otherData);
+}
+
+// ---- Pause and shutdown
+
+void InitScript::SaveOnExit(bool alwaysTimer) {
+    auto& prefs = Prefs();
+    if (alwaysTimer || RestLifeTimer > 0) prefs.SetFloat("RestLifeTimer", RestLifeTimer);
+    prefs.SetInt("Lifes", Lifes);
+    prefs.SetString("DateOfExit", calendar.NowText());
+    prefs.Save();
+}
+
+void InitScript::OnApplicationPause(bool paused) {
+    if (!paused || Instance != this) return;
+    SaveOnExit(false);
+    if (Lifes < FullLifes) ScheduleFullLifesReminder();
+}
+
+void InitScript::ScheduleFullLifesReminder() {
+    notifi_time = (FullLifes - Lifes) * ReminderSecondsPerLife;
+    notifications.CancelAll();
+    Notifications::Notification reminder;
+    reminder.delaySeconds = notifi_time;
+    reminder.title = productName;
+    reminder.text = std::string(ReminderText);
+    reminder.largeIcon = appIcon;
+    reminder.smallIcon = "message";
+    reminder.smallIconColour = {0, 0.6f, 1};
+    notifications.Schedule(reminder);
+}
+
+void InitScript::OnDisable() {
+    if (Instance != this) return;
+    SaveOnExit(true);
+    SendLifeServer();
+}
+
+}  // namespace sugarloop
