@@ -7,17 +7,6 @@
 
 namespace sugarloop {
 
-Square* LevelManager::GetSquare(int col, int row, bool safe) const {
-    if (safe) {
-        row = std::clamp(row, 0, maxRows - 1);
-        col = std::clamp(col, 0, maxCols - 1);
-    } else if (row >= maxRows || col >= maxCols || row < 0 || col < 0) {
-        return nullptr;
-    }
-    const size_t index = static_cast<size_t>(col + row * maxCols);
-    return index < squaresArray.size() ? squaresArray[index] : nullptr;
-}
-
 std::vector<Item*> LevelManager::GetRow(int row) const {
     std::vector<Item*> line;
     for (int col = 0; col < maxCols; ++col) {

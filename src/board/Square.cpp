@@ -90,20 +90,37 @@ Item* Square::GenItem(bool falling) {
     return piece;
 }
 
-std::vector<Item*>& Square::FindMoreMatches(int color, std::vector<Item*>& collection, FindSeparating separating) {
-    Item* piece = item.Get();
-    if (!piece || piece->destroying || piece->COLOR != color || piece->currentType == ItemsTypes::INGREDIENT) {
-        return collection;
+namespace {
+// The piece of `cell` when it extends a run of `color` collected so far, else null.
+Item* JoiningPiece(const Square* cell, int color, const std::vector<Item*>& collection, bool onlyFalling) {
+    Item* piece = cell->item.Get();
+    if (!piece || piece->COLOR != color || piece->destroying || piece->currentType == ItemsTypes::INGREDIENT) return nullptr;
+    if (onlyFalling && !piece->justCreatedItem) return nullptr;
+    for (const Item* collected : collection) {
+        if (collected == piece) return nullptr;
     }
-    if (std::find(collection.begin(), collection.end(), piece) != collection.end()) return collection;
-    if (Level().onlyFalling && !piece->justCreatedItem) return collection;
-    collection.push_back(piece);
-    if (separating == FindSeparating::VERTICAL) {
-        if (Square* s = GetNeighborTop()) s->FindMoreMatches(color, collection, FindSeparating::VERTICAL);
-        if (Square* s = GetNeighborBottom()) s->FindMoreMatches(color, collection, FindSeparating::VERTICAL);
-    } else if (separating == FindSeparating::HORIZONTAL) {
-        if (Square* s = GetNeighborLeft()) s->FindMoreMatches(color, collection, FindSeparating::HORIZONTAL);
-        if (Square* s = GetNeighborRight()) s->FindMoreMatches(color, collection, FindSeparating::HORIZONTAL);
+    return piece;
+}
+}  // namespace
+
+// The walk recurses into the first neighbour and then the second; along a straight line the
+// recursion only ever returns to pieces already collected, so each side is a plain loop.
+std::vector<Item*>& Square::FindMoreMatches(int color, std::vector<Item*>& collection, FindSeparating separating) {
+    const LevelManager& level = Level();
+    Item* self = JoiningPiece(this, color, collection, level.onlyFalling);
+    if (!self) return collection;
+    collection.push_back(self);
+    if (separating == FindSeparating::NONE) return collection;
+    const bool across = separating == FindSeparating::HORIZONTAL;
+    for (const int side : {-1, 1}) {
+        int c = col, r = row;
+        for (;;) {
+            (across ? c : r) += side;
+            const Square* next = level.GetSquare(c, r);
+            Item* piece = next ? JoiningPiece(next, color, collection, level.onlyFalling) : nullptr;
+            if (!piece) break;
+            collection.push_back(piece);
+        }
     }
     return collection;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -66,7 +67,17 @@ public:
     void RegisterItem(Item* item);
     void UnregisterItem(Item* item);
 
-    Square* GetSquare(int col, int row, bool safe = false) const;
+    // The cell at (col, row); with `safe`, the nearest border cell for positions off the board.
+    Square* GetSquare(int col, int row, bool safe = false) const {
+        if (safe) {
+            row = std::clamp(row, 0, maxRows - 1);
+            col = std::clamp(col, 0, maxCols - 1);
+        } else if (row >= maxRows || col >= maxCols || row < 0 || col < 0) {
+            return nullptr;
+        }
+        const size_t index = static_cast<size_t>(col + row * maxCols);
+        return index < squaresArray.size() ? squaresArray[index] : nullptr;
+    }
     std::vector<Item*> GetRow(int row) const;
     std::vector<Item*> GetColumn(int col) const;
     std::vector<Square*> GetRowSquaresObstacles(int row) const;
