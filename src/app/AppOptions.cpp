@@ -1,0 +1,61 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace sugarloop {
+
+namespace {
+template <typename T>
+bool ParseNumber(std::string_view text, T& value, T least) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() && value >= least;
+}
+}  // namespace
+
+std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const char* const> args) {
+    AppOptions o;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string_view name = args[i];
+        if (name == "--help" || name == "-h") {
+            o.help = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) return std::string(name) + " needs a value (see --help)";
+        const std::string_view value = args[++i];
+        const auto bad = [&](std::string_view expected) {
+            return std::string(name) + " " + std::string(value) + ": expected " + std::string(expected);
+        };
+        if (name == "--data-dir") {
+            o.dataDir = value;
+        } else if (name == "--config") {
+            o.config = value;
+        } else if (name == "--level") {
+            if (!ParseNumber(value, o.level, 1)) return bad("a level number from 1");
+        } else if (name == "--seed") {
+            uint32_t seed = 0;
+            if (!ParseNumber(value, seed, 0u)) return bad("a whole number");
+            o.seed = seed;
+        } else if (name == "--size") {
+            const size_t x = value.find('x');
+            int w = 0, h = 0;
+            if (x == std::string_view::npos || !ParseNumber(value.substr(0, x), w, 100) ||
+                !ParseNumber(value.substr(x + 1), h, 100)) {
+                return bad("WIDTHxHEIGHT, each at least 100");
+            }
+            o.width = w;
+            o.height = h;
+        } else if (name == "--screenshot") {
+            o.screenshot = value;
+        } else if (name == "--frames") {
+            if (!ParseNumber(value, o.frames, 1)) return bad("a number of frames from 1");
+        } else if (name == "--script") {
+            o.script = value;
+        } else {
+            return "unknown option " + std::string(name) + " (see --help)";
+        }
+    }
+    return o;
+}
+
+}  // namespace sugarloop

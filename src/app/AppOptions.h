@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+namespace sugarloop {
+
+// What the desktop game was asked to do from its command line.
+struct AppOptions {
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> config;
+    int level = 1;
+    // Unset: a new board every run.
+    std::optional<uint32_t> seed;
+    std::optional<int> width;
+    std::optional<int> height;
+    std::optional<std::filesystem::path> screenshot;
+    int frames = 120;
+    std::optional<std::filesystem::path> script;
+    bool help = false;
+
+    static constexpr std::string_view Usage =
+        "usage: sugarloop [options]\n"
+        "  --data-dir DIR      where the saved progress lives (default $XDG_DATA_HOME/sugarloop)\n"
+        "  --config FILE       settings file (default $XDG_CONFIG_HOME/sugarloop/settings.json)\n"
+        "  --level N           level to open (default 1)\n"
+        "  --seed N            fixes the random board, for repeatable runs\n"
+        "  --size WxH          window size in pixels (default 540x960)\n"
+        "  --screenshot FILE   draws --frames frames at 60 per second, saves them as PNG and exits\n"
+        "  --frames N          frames before the screenshot (default 120)\n"
+        "  --script FILE       timed input: lines of 'SECONDS press|move|release X Y' or 'SECONDS back'\n"
+        "  --help              this text\n";
+
+    // The options, or a message that names the argument at fault.
+    static std::variant<AppOptions, std::string> Parse(std::span<const char* const> args);
+};
+
+}  // namespace sugarloop

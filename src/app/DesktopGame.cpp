@@ -1,0 +1,164 @@
+#include "app/DesktopGame.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include "app/LevelLauncher.h"
+#include "level/BoardScene.h"
+#include "level/LevelManager.h"
+#include "platform/Camera.h"
+#include "platform/DataDirectory.h"
+#include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/UIEventSystem.h"
+#include "platform/World.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlAudioPlayer.h"
+#include "platform/sdl/SdlEventPump.h"
+#include "platform/sdl/SdlNativeDialogs.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sqlite/SqlitePlayerPrefs.h"
+
+namespace sugarloop {
+
+namespace {
+constexpr double framesPerSecond = 60;
+// While minimised the game still keeps time, a few frames a second, drawing nothing.
+constexpr double hiddenFramesPerSecond = 10;
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+}  // namespace
+
+std::filesystem::path DesktopGame::DefaultConfig() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && std::filesystem::path(xdg).is_absolute()) {
+        return std::filesystem::path(xdg) / "sugarloop" / "settings.json";
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".config" / "sugarloop" / "settings.json";
+}
+
+DesktopGame::WindowSize DesktopGame::ReadWindowSize() const {
+    WindowSize size;
+    const std::filesystem::path file = options.config.value_or(DefaultConfig());
+    if (const auto text = ReadFile(file)) {
+        const auto settings = nlohmann::json::parse(*text, nullptr, false);
+        if (settings.is_discarded() || !settings.is_object()) {
+            spdlog::error("{} is not a JSON object; using the default settings", file.string());
+        } else {
+            size.width = std::max(100, settings.value("window_width", size.width));
+            size.height = std::max(100, settings.value("window_height", size.height));
+        }
+    } else if (options.config) {
+        spdlog::error("could not read the settings file {}; using the default settings", file.string());
+    }
+    if (options.width) size.width = *options.width;
+    if (options.height) size.height = *options.height;
+    return size;
+}
+
+void DesktopGame::FitCamera(World& world, const BoardScene& scene) {
+    // The whole board and its frame across the portrait canvas, with a margin at the sides.
+    constexpr float margin = 0.6f;
+    const float boardWidth = static_cast<float>(scene.level->maxCols) * scene.level->squareWidth *
+                             scene.gameField->localScale.x;
+    const float aspect = static_cast<float>(world.screenHeight) / static_cast<float>(world.screenWidth);
+    scene.camera->orthographicSize = std::max(scene.camera->orthographicSize, (boardWidth + margin) * aspect / 2);
+}
+
+void DesktopGame::AddBackground(World& world) {
+    // Behind the board, covering what the camera sees.
+    const Camera* camera = world.MainCamera();
+    GameObject& background = world.CreateObject("GameBackground");
+    auto& picture = background.AddComponent<SpriteRenderer>("game_background");
+    picture.sortingLayer = -1;
+    picture.height = 2 * camera->orthographicSize;
+    picture.width = picture.height * static_cast<float>(world.screenWidth) / static_cast<float>(world.screenHeight);
+    const Vector3 eye = camera->gameObject().Position();
+    background.localPosition = {eye.x, eye.y, 0};
+}
+
+int DesktopGame::Run() {
+    if (options.script) {
+        const auto text = ReadFile(*options.script);
+        if (!text) {
+            spdlog::error("could not read the input script {}", options.script->string());
+            return 2;
+        }
+        auto parsed = InputScript::Parse(*text);
+        if (auto* fault = std::get_if<InputScript::Fault>(&parsed)) {
+            spdlog::error("{}:{}: {}", options.script->string(), fault->line, fault->message);
+            return 2;
+        }
+        script = std::get<InputScript>(std::move(parsed));
+    }
+    const std::filesystem::path dataDir = DataDirectory::Resolve(options.dataDir);
+    std::error_code made;
+    std::filesystem::create_directories(dataDir, made);
+    if (made) spdlog::error("could not create the data folder {}: {}", dataDir.string(), made.message());
+
+    const WindowSize size = ReadWindowSize();
+    SdlNativeDialogs dialogs;
+    SdlWindow window("Sugarloop", size.width, size.height);
+    dialogs.SetParent(window.Window());
+    SqlitePlayerPrefs prefs(dataDir, dialogs);
+
+    // Screenshots are for checks: the same board every run unless a seed is given.
+    const uint32_t seed = options.seed.value_or(options.screenshot ? 1 : std::random_device{}());
+    World world(seed);
+    world.SetPrefs(&prefs);
+    SdlAudioPlayer audio(world.resources.Root() / "sounds");
+    world.SetAudio(&audio);
+    SceneRenderer renderer(window, world.resources.Root() / "sprites");
+    world.render = [this, &renderer](World& w) {
+        if (drawing) renderer.Draw(w);
+    };
+
+    world.CreateObject("EventSystem").AddComponent<UIEventSystem>();
+    BoardScene scene = BoardScene::Build(world);
+    if (!LevelLauncher::Start(world, scene, options.level)) {
+        spdlog::error("level {} could not be opened", options.level);
+        return 2;
+    }
+    FitCamera(world, scene);
+    AddBackground(world);
+    audio.PlayMusic("music_game");
+
+    SdlEventPump events(window, world.input);
+    FramePacer pacer;
+    while (Frame(world, window, renderer, events, pacer)) {
+    }
+    prefs.Save();
+    return exitCode;
+}
+
+bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer, SdlEventPump& events,
+                        FramePacer& pacer) {
+    drawing = !window.Hidden();
+    const float elapsed = pacer.Wait(drawing ? framesPerSecond : hiddenFramesPerSecond);
+    if (!events.Pump()) return false;
+    // A screenshot run steps in even frames so that it shows the same moment every time.
+    const float frame = options.screenshot ? static_cast<float>(1 / framesPerSecond) : elapsed;
+    if (script) script->Feed(world.clock.unscaledTime + frame, world.input);
+    world.Step(frame);
+    if (options.screenshot && world.clock.frameCount >= options.frames) {
+        if (!drawing) renderer.Draw(world);
+        exitCode = window.SavePng(*options.screenshot) ? 0 : 1;
+        return false;
+    }
+    if (drawing) renderer.Present();
+    return true;
+}
+
+}  // namespace sugarloop

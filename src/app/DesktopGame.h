@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "app/AppOptions.h"
+#include "platform/InputScript.h"
+
+namespace sugarloop {
+
+class BoardScene;
+class FramePacer;
+class SceneRenderer;
+class SdlEventPump;
+class SdlWindow;
+class World;
+
+// The game on the desktop: the real backends wired to the world, the board scene with the
+// chosen level, and the frame loop until the window closes (or the screenshot is taken).
+class DesktopGame {
+public:
+    explicit DesktopGame(AppOptions options) : options(std::move(options)) {}
+
+    // The process exit code: 0 when all went well.
+    int Run();
+
+private:
+    struct WindowSize {
+        int width = 540;
+        int height = 960;
+    };
+    WindowSize ReadWindowSize() const;
+    static std::filesystem::path DefaultConfig();
+    static void FitCamera(World& world, const BoardScene& scene);
+    static void AddBackground(World& world);
+    // True while the loop goes on.
+    bool Frame(World& world, SdlWindow& window, SceneRenderer& renderer, SdlEventPump& events, FramePacer& pacer);
+
+    AppOptions options;
+    std::optional<InputScript> script;
+    bool drawing = true;
+    int exitCode = 0;
+};
+
+}  // namespace sugarloop

@@ -1,0 +1,69 @@
+#include "platform/InputScript.h"
+
+#include <sstream>
+
+#include "platform/Input.h"
+
+namespace sugarloop {
+
+namespace {
+bool ActionNamed(const std::string& word, InputScript::Action& action) {
+    static constexpr std::pair<std::string_view, InputScript::Action> names[] = {
+        {"press", InputScript::Action::Press},
+        {"move", InputScript::Action::Move},
+        {"release", InputScript::Action::Release},
+        {"back", InputScript::Action::Back},
+    };
+    for (auto [name, value] : names) {
+        if (word == name) {
+            action = value;
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+std::variant<InputScript, InputScript::Fault> InputScript::Parse(std::string_view text) {
+    InputScript script;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        Event e;
+        std::string word;
+        if (!(words >> e.at)) {
+            if (words.eof() && line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            return Fault{number, "expected the time in seconds first"};
+        }
+        if (e.at < 0 || (!script.events.empty() && e.at < script.events.back().at)) {
+            return Fault{number, "times must start at 0 or later and not go back"};
+        }
+        if (!(words >> word) || !ActionNamed(word, e.action)) {
+            return Fault{number, "expected press, move, release or back after the time"};
+        }
+        if (e.action != Action::Back && !(words >> e.x >> e.y)) {
+            return Fault{number, "expected x and y after " + word};
+        }
+        if (words >> word) return Fault{number, "unexpected \"" + word + "\" at the end"};
+        script.events.push_back(e);
+    }
+    return script;
+}
+
+void InputScript::Feed(double seconds, Input& input) {
+    for (; next < events.size() && events[next].at <= seconds; ++next) {
+        const Event& e = events[next];
+        switch (e.action) {
+            case Action::Press: input.QueuePress(e.x, e.y); break;
+            case Action::Move: input.QueueMove(e.x, e.y); break;
+            case Action::Release: input.QueueRelease(e.x, e.y); break;
+            case Action::Back: input.QueueBack(); break;
+        }
+    }
+}
+
+}  // namespace sugarloop

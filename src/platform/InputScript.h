@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace sugarloop {
+
+class Input;
+
+// Timed pointer and back-key events read from text, to replay a session the same way every run.
+// One event a line, '#' starts a comment:
+//   <seconds> press|move|release <x> <y>     (screen pixels of the 720×1280 canvas)
+//   <seconds> back
+// Seconds count from the start and must not decrease.
+class InputScript {
+public:
+    enum class Action { Press, Move, Release, Back };
+    struct Event {
+        double at = 0;
+        Action action = Action::Press;
+        float x = 0;
+        float y = 0;
+    };
+    struct Fault {
+        int line = 0;
+        std::string message;
+    };
+
+    // The script, or the first fault with its line number.
+    static std::variant<InputScript, Fault> Parse(std::string_view text);
+
+    // Queues every event due by `seconds`.
+    void Feed(double seconds, Input& input);
+    bool Finished() const { return next >= events.size(); }
+    const std::vector<Event>& Events() const { return events; }
+
+private:
+    std::vector<Event> events;
+    size_t next = 0;
+};
+
+}  // namespace sugarloop

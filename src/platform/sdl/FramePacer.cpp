@@ -1,0 +1,18 @@
+#include "platform/sdl/FramePacer.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace sugarloop {
+
+float FramePacer::Wait(double framesPerSecond) {
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+    const auto due = previous + period;
+    if (Clock::now() < due) std::this_thread::sleep_until(due);
+    const auto now = Clock::now();
+    const float seconds = std::chrono::duration<float>(now - previous).count();
+    previous = now;
+    return std::min(seconds, longestFrame);
+}
+
+}  // namespace sugarloop

@@ -1,0 +1,30 @@
+#pragma once
+
+union SDL_Event;
+
+namespace sugarloop {
+
+class Input;
+class SdlWindow;
+
+// Turns SDL's events into the game's input: the left mouse button and one finger are the
+// pointer, in reference canvas pixels; Escape and the Android back key are the back key.
+class SdlEventPump {
+public:
+    SdlEventPump(SdlWindow& window, Input& input) : window(window), input(input) {}
+
+    // Handles every waiting event; with `waitMs` above 0, first sleeps until one comes or the
+    // time is up. False once the player closed the window.
+    bool Pump(int waitMs = 0);
+
+private:
+    void Handle(const SDL_Event& event);
+
+    SdlWindow& window;
+    Input& input;
+    bool quit = false;
+    // The finger that acts as the pointer; others are ignored until it lifts.
+    long long finger = -1;
+};
+
+}  // namespace sugarloop

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/NativeDialogs.h"
+
+struct SDL_Window;
+
+namespace sugarloop {
+
+// SDL's message boxes, over the game's window when there is one. Every message is logged too, so
+// it is not lost where no box can be shown.
+class SdlNativeDialogs final : public NativeDialogs {
+public:
+    void SetParent(SDL_Window* window) { parent = window; }
+
+    void ShowMessage(std::string_view title, std::string_view text) override;
+    // Answers before returning: the box waits for the player.
+    void ShowYesNo(std::string_view title, std::string_view text, std::function<void(bool)> answer) override;
+
+private:
+    SDL_Window* parent = nullptr;
+};
+
+}  // namespace sugarloop

@@ -1,0 +1,108 @@
+#include "platform/sdl/TextCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <spdlog/spdlog.h>
+
+#include "platform/Text.h"
+
+namespace sugarloop {
+
+namespace {
+constexpr uint64_t keepFrames = 120;
+
+uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+uint32_t PackRgb(const Color& c) { return Channel(c.r) << 16 | Channel(c.g) << 8 | Channel(c.b); }
+
+SDL_Color Opaque(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), 255}; }
+
+int WrappedAlign(Text::Horizontal h) {
+    switch (h) {
+        case Text::Horizontal::Left: return TTF_WRAPPED_ALIGN_LEFT;
+        case Text::Horizontal::Center: return TTF_WRAPPED_ALIGN_CENTER;
+        case Text::Horizontal::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+SDL_Surface* Render(TTF_Font* font, const std::string& text, SDL_Color color, int wrapWidth, int align) {
+    TTF_SetFontWrappedAlign(font, align);
+    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, static_cast<Uint32>(std::max(wrapWidth, 0)));
+}
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFolder)
+    : renderer(renderer), fontFolder(std::move(fontFolder)) {}
+
+TextCache::~TextCache() {
+    for (auto& [key, entry] : labels) SDL_DestroyTexture(entry.label.texture);
+    for (auto& [key, font] : fonts) {
+        if (font) TTF_CloseFont(font);
+    }
+}
+
+TTF_Font* TextCache::Font(int size, bool bold, int outline) {
+    const FontKey key{size, bold, outline};
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    const auto file = fontFolder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+    if (!font) {
+        spdlog::error("could not open the font {}: {} (is fonts-dejavu-core installed?)", file.string(), TTF_GetError());
+    } else if (outline > 0) {
+        TTF_SetFontOutline(font, outline);
+    }
+    fonts[key] = font;
+    return font;
+}
+
+const TextCache::Label* TextCache::Get(const Text& text, float scale, int wrapWidth) {
+    if (text.text.empty()) return nullptr;
+    const int size = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+    const int outline = text.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale))) : 0;
+    const int wrap = text.wrap ? std::max(1, wrapWidth) : 0;
+    const int align = WrappedAlign(text.horizontal);
+    const Key key{text.text, size, text.bold, PackRgb(text.color), PackRgb(text.outlineColor), outline, wrap, align};
+    if (auto it = labels.find(key); it != labels.end()) {
+        it->second.lastUsed = frame;
+        return &it->second.label;
+    }
+    TTF_Font* font = Font(size, text.bold, 0);
+    if (!font) return nullptr;
+    SDL_Surface* letters = Render(font, text.text, Opaque(text.color), wrap, align);
+    if (!letters) return nullptr;
+    SDL_Surface* surface = letters;
+    if (outline > 0) {
+        // The outlined face is wider by the outline on each side; the letters go on top of it.
+        TTF_Font* outlined = Font(size, text.bold, outline);
+        SDL_Surface* under = outlined ? Render(outlined, text.text, Opaque(text.outlineColor), wrap ? wrap + 2 * outline : 0, align) : nullptr;
+        if (under) {
+            SDL_Rect at{outline, outline, letters->w, letters->h};
+            SDL_SetSurfaceBlendMode(letters, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(letters, nullptr, under, &at);
+            SDL_FreeSurface(letters);
+            surface = under;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    const Label label{texture, surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    auto [it, inserted] = labels.emplace(key, Entry{label, frame});
+    return &it->second.label;
+}
+
+void TextCache::EndFrame() {
+    ++frame;
+    std::erase_if(labels, [this](auto& item) {
+        if (frame - item.second.lastUsed < keepFrames) return false;
+        SDL_DestroyTexture(item.second.label.texture);
+        return true;
+    });
+}
+
+}  // namespace sugarloop
