@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/Component.h"
+
+namespace sugarloop {
+
+// The menus' entry point for screen views. The first one created stays; a later one destroys
+// its own scene object at once.
+class AnalyticsInfo : public Component {
+public:
+    static AnalyticsInfo* instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void changeScreen(std::string_view newScreenName);
+};
+
+}  // namespace sugarloop
