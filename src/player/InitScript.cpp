@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 
 #include <spdlog/spdlog.h>
 
@@ -11,6 +10,7 @@
 #include "platform/Notifications.h"
 #include "platform/World.h"
 #include "player/BoostKey.h"
+#include "player/ProfileKeys.h"
 #include "social/SocialController.h"
 #include "ui/SoundBase.h"
 
@@ -48,12 +48,12 @@ void InitScript::Awake() {
     Instance = this;
 
     auto& prefs = Prefs();
-    RestLifeTimer = prefs.GetFloat("RestLifeTimer");
-    DateOfExit = prefs.GetString("DateOfExit");
-    Gems = prefs.GetInt("Gems");
-    Lifes = prefs.GetInt("Lifes");
+    RestLifeTimer = Read(prefs, ProfileKeys::RestLifeTimer);
+    DateOfExit = Read(prefs, ProfileKeys::DateOfExit);
+    Gems = Read(prefs, ProfileKeys::Gems);
+    Lifes = Read(prefs, ProfileKeys::Lifes);
     rateUsCounter = 0;
-    if (prefs.GetInt("Lauched") == 0) FirstLaunch();
+    if (Read(prefs, ProfileKeys::Lauched) == 0) FirstLaunch();
 
     ApplySettings();
     HideGlobalPanels();
@@ -65,27 +65,26 @@ void InitScript::Awake() {
 void InitScript::Start() {
     if (Instance != this) return;
     otherData.clear();
-    const int missing = FullLifes - Prefs().GetInt("Lifes", FullLifes);
-    otherData["NextLifeTime"] = calendar.LocalText(calendar.Now() + std::chrono::seconds{missing * CloudSecondsPerLife});
+    otherData["NextLifeTime"] = NextLifeTime();
 }
 
 void InitScript::FirstLaunch() {
     auto& prefs = Prefs();
     Lifes = CapOfLife;
-    prefs.SetInt("Lifes", Lifes);
+    Write(prefs, ProfileKeys::Lifes, Lifes);
     Gems = FirstGems;
-    prefs.SetInt("Gems", Gems);
-    prefs.SetInt("Music", 1);
-    prefs.SetInt("Sound", 1);
+    Write(prefs, ProfileKeys::Gems, Gems);
+    Write(prefs, ProfileKeys::Music, 1);
+    Write(prefs, ProfileKeys::Sound, 1);
     for (BoostType type : StockedBoosts) prefs.SetInt(BoostKey(type), firstDefaultPowers);
-    prefs.SetInt("Lauched", 1);
+    Write(prefs, ProfileKeys::Lauched, 1);
     prefs.Save();
     SendLifeServer();
 }
 
 void InitScript::ApplySettings() {
-    world().Audio().SetMusicVolume(static_cast<float>(Prefs().GetInt("Music")));
-    world().Audio().SetSoundVolume(static_cast<float>(Prefs().GetInt("Sound")));
+    world().Audio().SetMusicVolume(static_cast<float>(Read(Prefs(), ProfileKeys::Music)));
+    world().Audio().SetSoundVolume(static_cast<float>(Read(Prefs(), ProfileKeys::Sound)));
 }
 
 void InitScript::HideGlobalPanels() {
@@ -103,9 +102,11 @@ void InitScript::HideGlobalPanels() {
 // Written only; they reach permanent storage with the next flush.
 void InitScript::NormaliseFlags() {
     auto& prefs = Prefs();
-    if (!prefs.HasKey("OpenIniteFriends") || prefs.GetInt("OpenIniteFriends") > 1) prefs.SetInt("OpenIniteFriends", 0);
-    if (!prefs.HasKey("OpenIniteMenuOnPlay")) prefs.SetInt("OpenIniteMenuOnPlay", 0);
-    if (!prefs.HasKey("RateUsOpened")) prefs.SetInt("RateUsOpened", 0);
+    const auto& friends = ProfileKeys::OpenIniteFriends;
+    if (!prefs.HasKey(friends.name) || Read(prefs, friends) > 1) Write(prefs, friends, 0);
+    for (const auto& key : {ProfileKeys::OpenIniteMenuOnPlay, ProfileKeys::RateUsOpened}) {
+        if (!prefs.HasKey(key.name)) Write(prefs, key, 0);
+    }
 }
 
 void InitScript::Push(std::string_view key, int value) const {
@@ -113,14 +114,14 @@ void InitScript::Push(std::string_view key, int value) const {
 }
 
 void InitScript::StoreLifes() {
-    Prefs().SetInt("Lifes", Lifes);
+    Write(Prefs(), ProfileKeys::Lifes, Lifes);
     Prefs().Save();
     SendLifeServer();
     Push("Lifes_", Lifes);
 }
 
 void InitScript::StoreGems() {
-    Prefs().SetInt("Gems", Gems);
+    Write(Prefs(), ProfileKeys::Gems, Gems);
     Prefs().Save();
     Push("Gems_", Gems);
 }
@@ -145,7 +146,7 @@ void InitScript::AddLife(int count) {
 void InitScript::SpendLife(int count) {
     if (Lifes > 0) {
         Lifes = std::max(Lifes - count, 0);
-        Prefs().SetInt("Lifes", Lifes);
+        Write(Prefs(), ProfileKeys::Lifes, Lifes);
         Prefs().Save();
         SendLifeServer();
     }
@@ -255,11 +256,7 @@ void InitScript::CheckRewardedAds(int iValue) {
 
 // ---- Levels
 
-std::string InitScript::GetLevelKey(int number) {
-    char key[32];
-    std::snprintf(key, sizeof key, "Level.%03d.StarsCount", number);
-    return key;
-}
+std::string InitScript::GetLevelKey(int number) { return ProfileKeys::LevelStars(number); }
 
 void InitScript::SaveLevelStarsCount(int level, int starsCount) { Prefs().SetInt(GetLevelKey(level), starsCount); }
 
@@ -268,20 +265,24 @@ void InitScript::SaveLevelStarsCount(int level, int starsCount) { Prefs().SetInt
 void InitScript::DataReset() {
     auto& prefs = Prefs();
     Lifes = CapOfLife;
-    prefs.SetInt("Lifes", Lifes);
+    Write(prefs, ProfileKeys::Lifes, Lifes);
     Gems = FirstGems;
-    prefs.SetInt("Gems", Gems);
-    prefs.SetInt("Music", 1);
-    prefs.SetInt("Sound", 1);
-    prefs.SetInt("Lauched", 1);
-    prefs.SetInt("CurrentUnlockedLevel", 1);
+    Write(prefs, ProfileKeys::Gems, Gems);
+    Write(prefs, ProfileKeys::Music, 1);
+    Write(prefs, ProfileKeys::Sound, 1);
+    Write(prefs, ProfileKeys::Lauched, 1);
+    Write(prefs, ProfileKeys::CurrentUnlockedLevel, 1);
     prefs.Save();
-    world().Audio().SetMusicVolume(static_cast<float>(prefs.GetInt("Music")));
+    world().Audio().SetMusicVolume(static_cast<float>(Read(prefs, ProfileKeys::Music)));
+}
+
+std::string InitScript::NextLifeTime() const {
+    const int missing = FullLifes - Prefs().GetInt(ProfileKeys::Lifes.name, FullLifes);
+    return calendar.LocalText(calendar.Now() + std::chrono::seconds{missing * CloudSecondsPerLife});
 }
 
 void InitScript::SendLifeServer() {
-    const int missing = FullLifes - Prefs().GetInt("Lifes", FullLifes);
-    otherData["NextLifeTime"] = calendar.LocalText(calendar.Now() + std::chrono::seconds{missing * CloudSecondsPerLife});
+    otherData["NextLifeTime"] = NextLifeTime();
     if (SocialController::Instance) SocialController::Instance->SendUserOtherData("AdditionalData", otherData);
 }
 
@@ -289,9 +290,9 @@ void InitScript::SendLifeServer() {
 
 void InitScript::SaveOnExit(bool alwaysTimer) {
     auto& prefs = Prefs();
-    if (alwaysTimer || RestLifeTimer > 0) prefs.SetFloat("RestLifeTimer", RestLifeTimer);
-    prefs.SetInt("Lifes", Lifes);
-    prefs.SetString("DateOfExit", calendar.NowText());
+    if (alwaysTimer || RestLifeTimer > 0) Write(prefs, ProfileKeys::RestLifeTimer, RestLifeTimer);
+    Write(prefs, ProfileKeys::Lifes, Lifes);
+    Write(prefs, ProfileKeys::DateOfExit, calendar.NowText());
     prefs.Save();
 }
 

@@ -119,6 +119,8 @@ private:
     void StoreGems();
     void StoreBoost(BoostType boostType, int stock);
     void Push(std::string_view key, int value) const;
+    // When the lives will be full, with the cloud's 900 seconds per missing life.
+    std::string NextLifeTime() const;
     void ScheduleFullLifesReminder();
     void ShowReward(std::string_view closingPanel);
     void SaveOnExit(bool alwaysTimer);

@@ -6,6 +6,7 @@
 
 #include "player/BoostKey.h"
 #include "player/ProfileFixture.h"
+#include "player/ProfileKeys.h"
 
 namespace sugarloop {
 namespace {
@@ -103,11 +104,19 @@ TEST_F(ProfileStore, FirstLaunchFlagsReachTheStoreWithTheNextFlush) {
     EXPECT_EQ(prefs.Durable().GetInt("OpenIniteFriends", -1), 0);
 }
 
-TEST(LevelKeys, StarsKeyCarriesAtLeastThreeDigits) {
-    for (const auto& [level, key] : {std::pair{1, "Level.001.StarsCount"}, std::pair{7, "Level.007.StarsCount"},
-                                     std::pair{123, "Level.123.StarsCount"}, std::pair{1234, "Level.1234.StarsCount"}}) {
-        EXPECT_EQ(InitScript::GetLevelKey(level), key);
+TEST(LevelKeys, StarsKeyCarriesAtLeastThreeDigitsTheOthersNone) {
+    struct Case {
+        int level;
+        const char* stars;
+        const char* score;
+    };
+    for (const Case& c : {Case{1, "Level.001.StarsCount", "Score1"}, Case{7, "Level.007.StarsCount", "Score7"},
+                          Case{123, "Level.123.StarsCount", "Score123"},
+                          Case{1234, "Level.1234.StarsCount", "Score1234"}}) {
+        EXPECT_EQ(InitScript::GetLevelKey(c.level), c.stars);
+        EXPECT_EQ(ProfileKeys::Score(c.level), c.score);
     }
+    EXPECT_EQ(ProfileKeys::LevelNimboStatus(7), "LevelNimboStatus_7");
 }
 
 TEST_F(ProfileStore, SavedStarsAreWhatTheMapReads) {
