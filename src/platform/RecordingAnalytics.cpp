@@ -28,12 +28,4 @@ void RecordingAnalytics::LogEvent(std::string_view name, std::vector<AnalyticsPa
     if (collecting) entries.push_back({std::string(name), std::move(parameters), std::nullopt});
 }
 
-std::vector<RecordingAnalytics::Entry> RecordingAnalytics::Events() const {
-    std::vector<Entry> events;
-    for (const Entry& entry : entries) {
-        if (!entry.property) events.push_back(entry);
-    }
-    return events;
-}
-
 }  // namespace sugarloop

@@ -33,7 +33,6 @@ public:
     bool Collecting() const { return collecting; }
 
     const std::vector<Entry>& Entries() const { return entries; }
-    std::vector<Entry> Events() const;
     void Clear() { entries.clear(); }
 
 private:

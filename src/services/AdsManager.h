@@ -61,7 +61,6 @@ public:
     // Whether the menus may offer a video button.
     bool RewardedReady() const { return rewardedAd && rewardedAd->IsLoaded(); }
 
-    NetworkReachability& Network() const { return network; }
     static AdRequest Request() { return {{std::string(keyword)}}; }
 
 private:

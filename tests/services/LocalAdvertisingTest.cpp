@@ -74,6 +74,21 @@ TEST_F(LocalAdvertisingTest, AnInterstitialCountsDownBeforeItCanBeClosed) {
     EXPECT_FALSE(ad->IsLoaded()) << "a shown advertisement is used up";
 }
 
+TEST_F(LocalAdvertisingTest, FollowingAnInterstitialOutOfTheGameEndsIt) {
+    auto& sdk = Sdk({});
+    auto ad = Made(sdk, AdFormat::Interstitial);
+    bool left = false;
+    ad->onLeftApplication = [&] { left = true; };
+    ad->Load({});
+    world.Advance(1.1f);
+    ad->Show();
+    world.Advance(0.1f);
+    sdk.LeaveApplication();
+    world.Advance(0.1f);
+    EXPECT_TRUE(left);
+    EXPECT_FALSE(sdk.Current().has_value());
+}
+
 TEST_F(LocalAdvertisingTest, ARewardedAdvertisementPaysTheSettingsAmountWhenItsCountdownEnds) {
     auto& sdk = Sdk({});
     auto ad = Made(sdk, AdFormat::Rewarded);

@@ -24,14 +24,6 @@ HttpReachability::~HttpReachability() {
     if (worker.joinable()) worker.join();
 }
 
-void HttpReachability::Recheck() {
-    {
-        std::lock_guard lock(mutex);
-        recheck = true;
-    }
-    wake.notify_all();
-}
-
 void HttpReachability::Run() {
     while (!cancel) {
         bool any = false;
@@ -44,8 +36,7 @@ void HttpReachability::Run() {
         }
         reachable = any;
         std::unique_lock lock(mutex);
-        wake.wait_for(lock, std::chrono::duration<double>(periodSeconds), [&] { return cancel.load() || recheck; });
-        recheck = false;
+        wake.wait_for(lock, std::chrono::duration<double>(periodSeconds), [&] { return cancel.load(); });
     }
 }
 

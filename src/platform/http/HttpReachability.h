@@ -20,8 +20,6 @@ public:
     ~HttpReachability() override;
 
     bool IsReachable() const override { return reachable; }
-    // Probes again now instead of at the end of the period.
-    void Recheck();
 
 private:
     void Run();
@@ -33,7 +31,6 @@ private:
     std::atomic<bool> cancel{false};
     std::mutex mutex;
     std::condition_variable wake;
-    bool recheck = false;
     std::thread worker;
 };
 

@@ -19,8 +19,6 @@ public:
     bool IsLoaded() const override { return state == State::Loaded; }
     void Show() override;
 
-    const std::string& UnitId() const { return unitId; }
-
 private:
     friend class LocalAdvertising;
     enum class State { Idle, Loading, Loaded, Showing };
