@@ -109,6 +109,7 @@ private:
     Routine FallingCor(Handle<Square> target, bool animate);
     Routine IdlePulse();
     void BeginFall(Square* target, bool animate);
+    void StopTakingPresses();
     LevelManager& Level() const;
 
     // Fall animation state.

@@ -3,6 +3,7 @@
 #include "board/Square.h"
 #include "level/LevelManager.h"
 #include "platform/Animator.h"
+#include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Wait.h"
@@ -21,6 +22,7 @@ void Item::DestroyItem(bool showScore, const std::string& /*anim_name*/, bool ex
     if (destroying || gameObject().IsDestroyed()) return;
     destroying = true;
     if (Square* cell = Cell(); cell && cell->item == this) cell->item = nullptr;
+    StopTakingPresses();
     StartCoroutine("DestroyCor", DestroyCor(showScore, explEffect));
 }
 
@@ -172,9 +174,16 @@ Routine Item::ChangeTypeCor() {
     nextType = ItemsTypes::NONE;
 }
 
+// A piece on its way out is no longer under the pointer: a press reaches the piece taking its
+// place, and a drag can never start on a piece whose routines are about to end with it.
+void Item::StopTakingPresses() {
+    if (auto* hit = gameObject().GetComponent<Collider2D>()) hit->enabled = false;
+}
+
 void Item::SmoothDestroy() {
     if (Square* cell = Cell(); cell && cell->item == this) cell->item = nullptr;
     smoothDestroying = true;
+    StopTakingPresses();
     if (anim) anim->SetTrigger("disAppear");
     world().Destroy(gameObject(), 1);
 }

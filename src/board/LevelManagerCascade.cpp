@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include <spdlog/spdlog.h>
+
 #include "board/AI.h"
+#include "board/BoardInvariants.h"
 #include "board/Item.h"
 #include "board/Square.h"
 #include "level/LevelManager.h"
@@ -82,6 +85,9 @@ Routine LevelManager::FallingDown() {
         combo = 0;
     }
     DragBlocked(false);
+#ifndef NDEBUG
+    for (const std::string& fault : BoardInvariants::Check(*this, true)) spdlog::error("board at rest: {}", fault);
+#endif
     if (GameStatus == GameState::Playing && AI::THIS) AI::THIS->CheckPossibleCombines();
 }
 

@@ -42,7 +42,7 @@ void LevelManager::Update() {
         Item* piece = pieceUnderPointer();
         if (!piece || dragBlocked || GameStatus != GameState::Playing) return;
         const Square* cell = piece->Cell();
-        if (cell && cell->type == SquareTypes::WIREBLOCK) return;
+        if (!cell || cell->Piece() != piece || cell->type == SquareTypes::WIREBLOCK) return;
         piece->dragThis = true;
         piece->mousePos = camera->ScreenToWorldPoint(w.input.mousePosition());
         piece->deltaPos = {};

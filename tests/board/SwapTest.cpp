@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/BoardInvariants.h"
 #include "platform/GameObject.h"
 #include "support/BoardFixture.h"
 #include "ui/BoostIcon.h"
@@ -175,6 +176,24 @@ TEST(Swaps, ShortDragDoesNothingAndACageHoldsItsPiece) {
     world.Advance(0.5f);
     EXPECT_EQ(fixture.Pieces(), before);
     EXPECT_EQ(board.level().Limit, 20);
+}
+
+TEST(Swaps, PressOnAFadingPieceReachesTheNewOne) {
+    BoardFixture fixture(OpenLevel(5, 5), 3);
+    ASSERT_TRUE(fixture.loaded);
+    LevelManager& level = fixture.board.level();
+    World& world = fixture.board.world();
+    // A reshuffle fades the old pieces out for a second while new ones already stand in place.
+    level.gameStatus(GameState::RegenLevel);
+    level.ReGenLevel();
+    ASSERT_TRUE(world.AdvanceUntil([&] { return level.gameStatus() == GameState::Playing && !level.dragBlocked; }, 1));
+    const auto& pieces = level.GetAllItems();
+    ASSERT_TRUE(std::any_of(pieces.begin(), pieces.end(), [](const Item* p) { return p->smoothDestroying; }));
+    Item* fresh = fixture.board.PieceAt(0, 0);
+    fixture.board.Swipe(0, 0, SwipeDirection::Right);
+    EXPECT_TRUE(fixture.board.Settle());
+    EXPECT_TRUE(fresh == nullptr || !fresh->dragThis);
+    EXPECT_TRUE(BoardInvariants::Check(level, true).empty());
 }
 
 TEST(Swaps, TwoBombsSweepOutwardsAndTheLongerSweepStartsTheCascade) {

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "board/BoardInvariants.h"
+#include "platform/GameObject.h"
+#include "support/BoardFixture.h"
+
+namespace sugarloop::testing {
+namespace {
+
+// A random level: 5–9 columns and rows, every cell code and obstacle, holes, sometimes
+// ingredients; moves and goals large enough that the level never ends under the test.
+std::string RandomLevel(std::mt19937& rng) {
+    std::uniform_int_distribution<int> side(5, 9), percent(0, 99), colours(4, 6);
+    const int cols = side(rng), rows = side(rng);
+    const bool ingredients = percent(rng) < 30;
+    std::string text = ingredients ? "MODE 2\nCOLLECT COUNT 99/99\nCOLLECT ITEMS 1/2\n" : "MODE 0\n";
+    text += "LIMIT 0/100000\nCOLOR LIMIT " + std::to_string(colours(rng)) + "\nSTARS 100000000/200000000/300000000\n";
+    text += "SIZE " + std::to_string(cols) + "/" + std::to_string(rows) + "\n";
+    const char* codes[] = {"00", "20", "50", "13", "23", "14", "54", "16", "17"};
+    const int weights[] = {5, 10, 4, 5, 2, 5, 2, 3, 3};
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            int roll = percent(rng);
+            std::string code = "10";
+            for (size_t k = 0; k < std::size(codes); ++k) {
+                if (roll < weights[k]) {
+                    code = codes[k];
+                    break;
+                }
+                roll -= weights[k];
+            }
+            text += (c ? " " : "") + code;
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+// Turns about one piece in eight into a special of its colour.
+void SprinkleSpecials(LevelManager& level, std::mt19937& rng) {
+    std::uniform_int_distribution<int> roll(0, 39);
+    for (Item* piece : level.GetAllItems()) {
+        if (piece->destroying || piece->currentType != ItemsTypes::NONE || !piece->Cell()) continue;
+        const int r = roll(rng);
+        if (r > 4) continue;
+        const ItemsTypes kinds[] = {ItemsTypes::VERTICAL_STRIPPED, ItemsTypes::HORIZONTAL_STRIPPED, ItemsTypes::PACKAGE,
+                                    ItemsTypes::PACKAGE, ItemsTypes::BOMB};
+        piece->currentType = piece->debugType = kinds[r];
+        if (kinds[r] == ItemsTypes::BOMB) piece->COLOR = Item::bombColor;
+        piece->ShowPictureOfKind(kinds[r]);
+    }
+}
+
+class Soak : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(Soak, RandomSwapsAlwaysSettleConsistently) {
+    const uint32_t seed = GetParam();
+    std::mt19937 rng(seed);
+    constexpr int boards = 4, swapsPerBoard = 60;
+    for (int b = 0; b < boards; ++b) {
+        const std::string text = RandomLevel(rng);
+        HeadlessBoard board(seed * 100 + static_cast<uint32_t>(b));
+        ASSERT_TRUE(board.Load(text)) << text;
+        ASSERT_TRUE(board.Settle()) << text;
+        LevelManager& level = board.level();
+        size_t objectsAtStart = board.world().Objects().size();
+        std::uniform_int_distribution<int> col(0, level.maxCols - 1), row(0, level.maxRows - 1), dir(0, 3);
+        for (int s = 0; s < swapsPerBoard; ++s) {
+            if (s % 20 == 0) SprinkleSpecials(level, rng);
+            const int c = col(rng), r = row(rng);
+            board.Swipe(c, r, static_cast<SwipeDirection>(dir(rng)));
+            ASSERT_TRUE(board.Settle(120)) << "swap " << s << " at " << c << "," << r << " did not settle\n" << text;
+            const auto faults = BoardInvariants::Check(level, true);
+            ASSERT_TRUE(faults.empty()) << faults.front() << " after swap " << s << "\n" << text << BoardNotation::Print(level);
+        }
+        // Effects and pieces come and go; the scene does not grow without bound.
+        board.world().Advance(2);
+        EXPECT_LT(board.world().Objects().size(), objectsAtStart + 60) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Range(1u, 11u));
+
+}  // namespace
+}  // namespace sugarloop::testing
