@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "board/Item.h"
+#include "board/Square.h"
 #include "level/HeadlessBoard.h"
 #include "level/LevelManager.h"
 
@@ -31,7 +32,30 @@ void BM_GetMatches_9x9(benchmark::State& state) {
 }
 BENCHMARK(BM_GetMatches_9x9);
 
-// One accepted swap through the pointer, then the clock until the board is still again.
+// A swap of two plain neighbours that lines up three, found by trying each in the model.
+bool FindLiningSwap(sugarloop::HeadlessBoard& board, int& col, int& row, sugarloop::SwipeDirection& direction) {
+    sugarloop::LevelManager& level = board.level();
+    for (int c = 0; c < level.maxCols; ++c) {
+        for (int r = 0; r < level.maxRows; ++r) {
+            for (const auto dir : {sugarloop::SwipeDirection::Right, sugarloop::SwipeDirection::Down}) {
+                sugarloop::Square* a = board.Cell(c, r);
+                sugarloop::Square* b = dir == sugarloop::SwipeDirection::Right ? board.Cell(c + 1, r) : board.Cell(c, r + 1);
+                if (!a || !b || !a->Piece() || !b->Piece()) continue;
+                std::swap(a->item, b->item);
+                const bool lines = a->FindMatchesAround(sugarloop::FindSeparating::NONE, 3).size() >= 3 ||
+                                   b->FindMatchesAround(sugarloop::FindSeparating::NONE, 3).size() >= 3;
+                std::swap(a->item, b->item);
+                if (lines) {
+                    col = c, row = r, direction = dir;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// One accepted swap through the pointer, then the game clock until the board is still again.
 void BM_SwapToSettle_9x9(benchmark::State& state) {
     spdlog::set_level(spdlog::level::warn);
     sugarloop::HeadlessBoard board(11);
@@ -40,22 +64,22 @@ void BM_SwapToSettle_9x9(benchmark::State& state) {
         return;
     }
     sugarloop::LevelManager& level = board.level();
-    int swaps = 0;
     for (auto _ : state) {
         // Endless moves, so the level never ends under the benchmark.
         level.Limit = 1000;
-        bool accepted = false;
-        for (int col = 0; col < 8 && !accepted; ++col) {
-            for (int row = 0; row < 9 && !accepted; ++row) {
-                const int before = level.moveID;
-                board.Swipe(col, row, sugarloop::SwipeDirection::Right);
-                board.Settle();
-                accepted = level.moveID != before;
-            }
+        int col = 0, row = 0;
+        auto direction = sugarloop::SwipeDirection::Right;
+        if (!FindLiningSwap(board, col, row, direction)) {
+            state.SkipWithError("no move left on the board");
+            break;
         }
-        swaps += accepted;
+        const int before = level.moveID;
+        board.Swipe(col, row, direction);
+        if (!board.Settle() || level.moveID == before) {
+            state.SkipWithError("the swap was not accepted or did not settle");
+            break;
+        }
     }
-    state.counters["accepted"] = benchmark::Counter(swaps, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SwapToSettle_9x9)->Unit(benchmark::kMillisecond);
 

@@ -141,6 +141,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner = this;
     components.push_back(std::move(component));
+    world().unstarted.push_back({id, c, creationOrder});
     if (activeInHierarchy()) {
         c->awoken = true;
         c->Awake();

@@ -88,6 +88,7 @@ private:
 
     World* owner;
     ObjectId id;
+    uint64_t creationOrder = 0;
     bool active = true;
     bool destroyPending = false;
     GameObject* parent = nullptr;

@@ -34,6 +34,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     Slot& s = slots[slot];
     s.object = std::make_unique<GameObject>(*this, ObjectId{slot, s.generation}, std::move(name));
     GameObject* object = s.object.get();
+    object->creationOrder = ++objectsMade;
     objects.push_back(object);
     if (parent) object->SetParent(parent);
     return *object;
@@ -125,12 +126,21 @@ void ForEachLiveComponent(const std::vector<GameObject*>& objects, F&& call) {
 }  // namespace
 
 void World::RunPendingStarts() {
-    ForEachLiveComponent(objects, [](Component& c) {
-        if (!c.started) {
-            c.started = true;
-            c.Start();
+    if (unstarted.empty()) return;
+    // Start may add components; those wait for the next pass, as they would in a scene walk.
+    std::vector<Unstarted> waiting;
+    waiting.swap(unstarted);
+    std::stable_sort(waiting.begin(), waiting.end(), [](const Unstarted& a, const Unstarted& b) { return a.objectOrder < b.objectOrder; });
+    for (const Unstarted& entry : waiting) {
+        const GameObject* object = Resolve(entry.id);
+        if (!object || entry.component->started) continue;
+        if (!object->activeInHierarchy() || !entry.component->enabled) {
+            unstarted.push_back(entry);
+            continue;
         }
-    });
+        entry.component->started = true;
+        entry.component->Start();
+    }
 }
 
 // Objects made by a routine since the last step start before the physics step sees them, so a

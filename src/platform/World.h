@@ -92,6 +92,16 @@ private:
     };
 
     void RunPendingStarts();
+    friend class GameObject;
+    // Components not started yet; only these are looked at for Start, so a frame does not walk
+    // the whole scene for it. They start in scene order: by object creation, then as added.
+    struct Unstarted {
+        ObjectId id;
+        Component* component;
+        uint64_t objectOrder;
+    };
+    std::vector<Unstarted> unstarted;
+    uint64_t objectsMade = 0;
     void RunPhysicsStep();
     void RunUpdate();
     void RunLateUpdate();
