@@ -50,11 +50,13 @@ TEST_F(Economy, WithoutLivesNothingIsSpentButTheCountIsStillPushed) {
 }
 
 TEST_F(Economy, ARewardedLifeAboveTheCapLastsUntilTheNextRead) {
+    Panel("LiveShop")->SetActive(true);
     profile->currentReward = RewardedAdsType::GetLifes;
     profile->CheckRewardedAds(1);
     EXPECT_EQ(InitScript::Lifes, 6);
     EXPECT_EQ(prefs.Durable().GetInt("Lifes"), 6);
     EXPECT_TRUE(Panel("Reward")->activeSelf());
+    EXPECT_FALSE(Panel("LiveShop")->activeSelf());
 
     EXPECT_EQ(profile->GetLife(), 5);
     EXPECT_EQ(prefs.Durable().GetInt("Lifes"), 5);
