@@ -70,7 +70,7 @@ std::vector<Item*> LevelManager::GetItemsAround(const Square* square) const {
 std::vector<Item*> LevelManager::GetRandomItems(int count) {
     std::vector<Item*> pool;
     for (Item* piece : allItems) {
-        if (piece->currentType == ItemsTypes::NONE && piece->nextType == ItemsTypes::NONE) pool.push_back(piece);
+        if (piece->currentType == ItemsTypes::NONE && piece->nextType == ItemsTypes::NONE && !piece->destroying) pool.push_back(piece);
     }
     std::vector<Item*> chosen;
     for (int i = 0; i < count && !pool.empty(); ++i) {

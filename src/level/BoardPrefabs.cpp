@@ -2,14 +2,17 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "board/Item.h"
 #include "board/ItemAnimEvents.h"
 #include "board/Square.h"
+#include "level/BoostAnimation.h"
 #include "platform/Animator.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
 #include "platform/World.h"
 
 namespace sugarloop {
@@ -64,6 +67,24 @@ const AnimatorController& EffectClips() {
         c.Entry("play");
         return c;
     }();
+    return controller;
+}
+
+// The booster effects: a burst mid-way, the change to the board at the end.
+AnimatorController BoosterEffect(const char* finished) {
+    AnimatorController c;
+    c.Add({"play", 0.6f, false, {{0.25f, "ShowEffect"}, {0.6f, finished}}});
+    c.Entry("play");
+    return c;
+}
+
+const AnimatorController& BombEffectClips() {
+    static const AnimatorController controller = BoosterEffect("OnFinishedBomb");
+    return controller;
+}
+
+const AnimatorController& RandomColorEffectClips() {
+    static const AnimatorController controller = BoosterEffect("OnFinishedRandom");
     return controller;
 }
 
@@ -122,6 +143,21 @@ void BoardPrefabs::Register(World& world) {
         GameObject& object = Picture(w, "ItemExpl", "explosion", 5, 2.4f);
         object.AddComponent<Animator>(&ExplosionClips());
         object.AddComponent<ItemAnimEvents>();
+        return object;
+    });
+    for (const auto& [path, sprite, clips] : {std::tuple{"Prefabs/Effects/bomb", "booster_bomb", &BombEffectClips()},
+                                              std::tuple{"Prefabs/Effects/random_color_item", "booster_random_color", &RandomColorEffectClips()}}) {
+        r.RegisterTemplate(path, [sprite, clips](World& w) -> GameObject& {
+            GameObject& object = Picture(w, sprite, sprite, 4, 2.0f);
+            object.AddComponent<Animator>(clips);
+            object.AddComponent<BoostAnimation>();
+            return object;
+        });
+    }
+    r.RegisterTemplate("Prefabs/PopupScore", [](World& w) -> GameObject& {
+        GameObject& object = w.CreateObject("PopupScore");
+        auto& label = object.AddComponent<Text>("", 40);
+        label.outlineWidth = 3;
         return object;
     });
     Effect(world, "Prefabs/Effects/Firework", "firework", 3.6f);

@@ -7,8 +7,12 @@
 #include "platform/Animation.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "ui/BoostIcon.h"
+#include "ui/MusicBase.h"
+#include "ui/ProgressBarScript.h"
 #include "ui/SoundBase.h"
 
 namespace sugarloop {
@@ -27,6 +31,33 @@ constexpr std::array<Color, 6> pieceColors{{
 }};
 }  // namespace
 
+namespace {
+// Goal panels, star effects, score bar and the in-level booster buttons.
+void BuildHud(World& world, GameObject& canvas, LevelManager& level) {
+    GameObject& ingredients = world.CreateObject("Ingredients", &canvas);
+    for (int k = 1; k <= 4; ++k) world.CreateObject("Ingr" + std::to_string(k), &ingredients).AddComponent<SpriteRenderer>();
+    level.ingrObject = &ingredients;
+    level.blocksObject = &world.CreateObject("Blocks", &canvas);
+    level.scoreTargetObject = &world.CreateObject("ScoreTarget", &canvas);
+    for (int k = 0; k < 3; ++k) {
+        GameObject& star = world.CreateObject("Star" + std::to_string(k + 1), &canvas);
+        star.SetActive(false);
+        level.starAnims[static_cast<size_t>(k)] = &star;
+    }
+    GameObject& bar = world.CreateObject("ScoreBar", &canvas);
+    bar.AddComponent<Image>("score_bar_fill").fill = Image::Fill::Horizontal;
+    level.progressBar = &bar.AddComponent<ProgressBarScript>();
+    level.ingrediendSprites = {"", "ingredient_1", "ingredient_2"};
+    for (int colour = 0; colour < 6; ++colour) level.ingrediendSprites.push_back("piece_" + std::to_string(colour));
+
+    GameObject& boosts = world.CreateObject("InGameBoosts", &canvas);
+    for (BoostType type : {BoostType::ExtraMoves, BoostType::ExtraTime, BoostType::Bomb, BoostType::Hand, BoostType::Random_color}) {
+        GameObject& button = world.CreateObject("Boost" + std::to_string(static_cast<int>(type)), &boosts);
+        level.InGameBoosts.emplace_back(&button.AddComponent<BoostIcon>(type));
+    }
+}
+}  // namespace
+
 BoardScene BoardScene::Build(World& world) {
     BoardPrefabs::Register(world);
     BoardScene scene;
@@ -38,10 +69,21 @@ BoardScene BoardScene::Build(World& world) {
     scene.camera->orthographicSize = 6.02f;
 
     world.CreateObject("SoundBase").AddComponent<SoundBase>();
+    world.CreateObject("MusicBase").AddComponent<MusicBase>();
     scene.canvasGlobal = &world.CreateObject("CanvasGlobal");
     scene.canvas = &world.CreateObject("Canvas");
+    world.CreateObject("CanvasScore");
+    // The panels the level opens by name; the menus dress them.
+    for (const char* name : {"MainMenu", "MenuPlay", "MenuComplete", "MenuPause", "MenuFailed", "PreFailed", "BoostShop",
+                             "LiveShop", "GemsShop", "BlankLoading"}) {
+        world.CreateObject(name, scene.canvasGlobal).SetActive(false);
+    }
+    for (const char* name : {"PrePlay", "CompleteLabel", "PreCompleteBanner"}) world.CreateObject(name, scene.canvas).SetActive(false);
 
-    GameObject& field = world.CreateObject("GameField");
+    GameObject& map = world.CreateObject("Map");
+    map.SetActive(false);
+    GameObject& board = world.CreateObject("Level");
+    GameObject& field = world.CreateObject("GameField", &board);
     field.localScale = {boardScale, boardScale, 1};
     field.AddComponent<Animation>();
     field.AddComponent<GameFieldAnim>();
@@ -49,8 +91,14 @@ BoardScene BoardScene::Build(World& world) {
 
     GameObject& controller = world.CreateObject("LevelManager");
     scene.level = &controller.AddComponent<LevelManager>();
-    scene.level->GameField = &field;
-    scene.level->scoresColors = pieceColors;
+    LevelManager& level = *scene.level;
+    level.GameField = &field;
+    level.scoresColors = pieceColors;
+    level.scoresColorsOutline.fill({0.15f, 0.1f, 0.2f, 1});
+    level.mapObject = &map;
+    level.levelObject = &board;
+    level.blankLoading = scene.canvasGlobal->Find("BlankLoading");
+    BuildHud(world, *scene.canvas, level);
     GameObject& empty = world.CreateObject("emptyBoostIcon", &controller);
     empty.SetActive(false);
     scene.level->emptyBoostIcon = &empty.AddComponent<BoostIcon>(BoostType::None);

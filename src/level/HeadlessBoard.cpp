@@ -24,8 +24,9 @@ HeadlessBoard::HeadlessBoard(uint32_t seed) : scene(std::make_unique<World>(seed
 bool HeadlessBoard::Load(std::string_view levelText) {
     scene->resources.SetText("Levels/" + std::to_string(headlessLevel), std::string(levelText));
     scene->Prefs().SetInt("OpenLevel", headlessLevel);
-    level().LoadLevel();
+    level().gameStatus(GameState::PrepareGame);
     if (!level().levelLoaded) return false;
+    // The start banner has shown the goals.
     level().gameStatus(GameState::WaitForPopup);
     // The first frame gives every piece its colour; the slide-in ends by starting play.
     scene->Step(frame);

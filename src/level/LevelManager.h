@@ -12,6 +12,7 @@
 #include "level/GameStateEvents.h"
 #include "level/LevelDefinition.h"
 #include "level/LevelReadResult.h"
+#include "services/AD_TYPE.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Resources.h"
@@ -21,7 +22,9 @@
 namespace sugarloop {
 
 class BoostIcon;
+class InterstitialPlacement;
 class Item;
+class ProgressBarScript;
 class Square;
 
 // The level controller: owns the grid and every cell, reads level texts, builds the board, runs
@@ -48,6 +51,21 @@ public:
     // ---- Level state
     GameState gameStatus() const { return GameStatus; }
     void gameStatus(GameState value);
+    // The result of the loaded level has been reported; cleared by LoadLevel.
+    bool goAdOnce = false;
+    // Interstitial to offer on the next return to the map.
+    AD_TYPE adType = AD_TYPE::NONE;
+    bool isMenuPlay = false;
+    // The interstitial policy (scene wiring); none in a scene without advertisements.
+    InterstitialPlacement* adPolicy = nullptr;
+    // Cover shown while an interstitial may be on screen.
+    Handle<GameObject> blankLoading;
+    // The map view and the board view: exactly one is active.
+    Handle<GameObject> mapObject;
+    Handle<GameObject> levelObject;
+    void PrepareGame();
+    void EnableMap(bool enable);
+    void MenuPlayEvent();
 
     // ---- Level text (reader)
     int currentLevel = 1;
@@ -169,19 +187,41 @@ public:
     void ReGenLevel();
     void RegenMatches(bool onlyFallingItems);
 
-    // ---- Goals and score (calls from the board)
+    // ---- Goals, limit, score and stars
     int Score = 0;
     int stars = 0;
     bool pauseTime = false;
+    int ExtraFailedMoves = 5;
+    int ExtraFailedSecs = 30;
+    int FailedCost = 2;
+    // HUD goal panels and star effects (scene content).
+    Handle<GameObject> ingrObject;
+    Handle<GameObject> blocksObject;
+    Handle<GameObject> scoreTargetObject;
+    std::array<Handle<GameObject>, 3> starAnims;
+    Handle<ProgressBarScript> progressBar;
+    // Goal icons: 1 and 2 the ingredients, v + 2 the colour asked for by collect value v.
+    std::vector<std::string> ingrediendSprites;
+    std::string popupScore = "Prefabs/PopupScore";
+    bool showPopupScores = true;
+    std::array<Color, 6> scoresColorsOutline{};
     void PopupScore(int value, Vector3 pos, int color);
+    void UpdateBar();
     void CheckStars();
     void CheckCollectedTarget(GameObject* obj);
     void CheckWinLose();
     void InitTargets();
+    // The player paid or watched an advertisement to go on after running out.
+    void ContinueAfterFailure();
+    // Whether the goal of the level is met (SCORE never is).
+    bool IsGoalMet() const;
 
     // ---- Boosters
     Handle<BoostIcon> activatedBoost;
     BoostIcon* emptyBoostIcon = nullptr;
+    std::vector<Handle<BoostIcon>> InGameBoosts;
+    void LockBoosts();
+    void UnLockBoosts();
     int BoostPackage = 0;
     int BoostStriped = 0;
     int BoostColorfullBomb = 0;
@@ -193,6 +233,13 @@ public:
 
 private:
     Routine TimeTick();
+    Routine ShowIntertitials();
+    Routine StartAnimateIngredient(Handle<GameObject> item, int i);
+    Routine PreWinAnimationsCor();
+    // A tap on the board while Bomb or Random_color is armed; true when the booster took it.
+    bool ApplyArmedBoosterTo(Item* piece);
+    void ShowPanel(std::string_view name, bool shown) const;
+    bool IsPanelShown(std::string_view name) const;
     Routine FallingDown();
     Routine MatchPass();
     Routine FindMatchDelayCor();

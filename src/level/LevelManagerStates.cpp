@@ -1,3 +1,5 @@
+#include <spdlog/spdlog.h>
+
 #include "board/AI.h"
 #include "board/Item.h"
 #include "board/Square.h"
@@ -5,32 +7,236 @@
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
+#include "platform/Wait.h"
 #include "platform/World.h"
+#include "player/InitScript.h"
+#include "player/ProfileKeys.h"
+#include "services/AdsManager.h"
+#include "services/AnalyticsInfo.h"
+#include "services/GameAnalytics.h"
+#include "services/InterstitialPlacement.h"
+#include "services/ShowInterstitialScript1.h"
+#include "social/SocialController.h"
+#include "ui/BoostIcon.h"
+#include "ui/MusicBase.h"
+#include "ui/SoundBase.h"
 
 namespace sugarloop {
 
+namespace {
+constexpr int menuMusic = 0;
+constexpr int levelMusic = 1;
+
+void PlayMusic(int index) {
+    if (MusicBase::Instance) MusicBase::Instance->Play(index);
+}
+
+void ChangeScreen(std::string_view screen) {
+    if (AnalyticsInfo::instance) AnalyticsInfo::instance->changeScreen(screen);
+}
+}  // namespace
+
+void LevelManager::ShowPanel(std::string_view name, bool shown) const {
+    GameObject* panels = world().Find("CanvasGlobal");
+    GameObject* panel = panels ? panels->Find(name) : nullptr;
+    if (!panel) {
+        spdlog::warn("no panel CanvasGlobal/{}", name);
+        return;
+    }
+    panel->SetActive(shown);
+}
+
+bool LevelManager::IsPanelShown(std::string_view name) const {
+    GameObject* panels = world().Find("CanvasGlobal");
+    GameObject* panel = panels ? panels->Find(name) : nullptr;
+    return panel && panel->activeSelf();
+}
+
 void LevelManager::gameStatus(GameState value) {
     GameStatus = value;
+    PlayerPrefs& prefs = world().Prefs();
+    const int stored = prefs.GetInt(ProfileKeys::LevelStars(currentLevel), 0);
     switch (value) {
+        case GameState::MainMenu:
+            if (prefs.GetInt("OpenLevelTest", 0) > 0) {
+                gameStatus(GameState::PrepareGame);
+                prefs.SetInt("OpenLevelTest", 0);
+                prefs.Save();
+            }
+            PlayMusic(menuMusic);
+            ShowPanel("MainMenu", true);
+            break;
+        case GameState::Map:
+            if (prefs.GetInt("OpenLevelTest", 0) <= 0) {
+                EnableMap(true);
+                OnMapState.Raise();
+            } else {
+                gameStatus(GameState::PrepareGame);
+                prefs.SetInt("OpenLevelTest", 0);
+                prefs.Save();
+            }
+            StopCoroutine("ShowIntertitials");
+            StartCoroutine("ShowIntertitials", ShowIntertitials());
+            break;
+        case GameState::PrepareGame:
+            PlayMusic(levelMusic);
+            PrepareGame();
+            pauseTime = false;
+            break;
         case GameState::Playing:
             world().clock.timeScale = 1;
             if (AI::THIS) AI::THIS->CheckPossibleCombines();
             break;
+        case GameState::GameOver:
+            adType = AD_TYPE::FAIL;
+            ShowPanel("MenuFailed", true);
+            OnLose.Raise();
+            if (!goAdOnce) {
+                goAdOnce = true;
+                if (SocialController::Instance) SocialController::Instance->SendUserLevelData(currentLevel, 0, stored);
+                ChangeScreen("Level Failed");
+                GameAnalytics::LevelEndFail(std::to_string(currentLevel));
+            }
+            break;
         case GameState::Pause:
             world().clock.timeScale = 0;
+            break;
+        case GameState::PreWinAnimations:
+            StartCoroutine("PreWinAnimationsCor", PreWinAnimationsCor());
+            break;
+        case GameState::Win:
+            adType = AD_TYPE::WIN;
+            ShowPanel("MenuComplete", true);
+            OnMenuComplete.Raise();
+            if (SoundBase::Instance && SoundBase::Instance->complete.size() > 1) SoundBase::Instance->PlayOneShot(SoundBase::Instance->complete[1]);
+            if (!goAdOnce) {
+                ++InitScript::rateUsCounter;
+                goAdOnce = true;
+                ChangeScreen("Level Completed");
+                if (SocialController::Instance) SocialController::Instance->SendUserLevelData(currentLevel, Score, stored);
+                const int best = prefs.GetInt(ProfileKeys::Score(prefs.GetInt("OpenLevel", 0)), 0);
+                GameAnalytics::LevelEnd(std::to_string(currentLevel), best);
+            }
+            OnWin.Raise();
             break;
         case GameState::WaitForPopup:
             InitLevel();
             OnLevelLoaded.Raise();
+            break;
+        case GameState::PreFailed:
+            ShowPanel("PreFailed", true);
             break;
         default:
             break;
     }
 }
 
-void LevelManager::Update() {
-    if (GameStatus != GameState::Playing) return;
+void LevelManager::PrepareGame() {
+    ActivatedBoost(nullptr);
+    Score = 0;
+    stars = 0;
+    moveID = 0;
+    ShowInterstitialScript1::LoadInterstitialButtonClicked();
+    for (auto* panel : {blocksObject.Get(), ingrObject.Get(), scoreTargetObject.Get()}) {
+        if (panel) panel->SetActive(false);
+    }
+    for (auto& star : starAnims) {
+        if (star) star->SetActive(false);
+    }
+    collectItems.fill(CollectItems::None);
+    ingrTarget.fill(Ingredients::None);
+    ingrCountTarget.fill(0);
+    TargetBlocks = 0;
+    EnableMap(false);
+    if (GameField) GameField->localPosition = {};
+    firstSquarePosition = {};
+    squaresArray.assign(static_cast<size_t>(maxRows * maxCols), nullptr);
+    LoadLevel();
+    TargetBlocks = 0;
+    for (const SquareBlocks& record : levelSquaresFile) {
+        if (record.block == SquareTypes::BLOCK) TargetBlocks += 1;
+        if (record.block == SquareTypes::DOUBLEBLOCK) TargetBlocks += 2;
+    }
+    if (GameObject* canvas = world().Find("Canvas")) {
+        if (GameObject* banner = canvas->Find("PrePlay")) banner->SetActive(true);
+    }
+    for (size_t i = 0; i < InGameBoosts.size() && i < 2; ++i) {
+        if (BoostIcon* icon = InGameBoosts[i].Get()) icon->gameObject().SetActive(static_cast<int>(limitType) == static_cast<int>(i));
+    }
+    OnEnterGame.Raise();
+}
+
+void LevelManager::EnableMap(bool enable) {
     World& w = world();
+    if (GameObject* map = mapObject.Get()) map->SetActive(enable);
+    if (GameObject* board = levelObject.Get()) board->SetActive(!enable);
+    Camera* camera = w.MainCamera();
+    if (camera) {
+        if (enable) {
+            const float aspect = static_cast<float>(w.screenHeight) / static_cast<float>(w.screenWidth);
+            float size = 6.35f;
+            if (aspect == 1.6f) size = 6.25f;
+            else if (aspect == 1.7777778f) size = 7;
+            else if (aspect == 1.5f) size = 5.9f;
+            else if (aspect == 1.3333334f) size = 5.25f;
+            else if (aspect == 1.6666666f) size = 6.6f;
+            else if (aspect == 1.25f) size = 4.9f;
+            else if (aspect >= 1.9f && aspect <= 2.2f) size = 7.85f;
+            camera->orthographicSize = size;
+            camera->gameObject().localPosition.x = 0;
+        } else {
+            camera->orthographicSize = 6.02f;
+            camera->gameObject().localPosition = {0, 0, -10};
+        }
+    }
+    if (GameField) {
+        if (enable) GameField->SetActive(false);
+        for (GameObject* child : std::vector<GameObject*>(GameField->Children())) w.Destroy(child);
+    }
+}
+
+void LevelManager::MenuPlayEvent() { OnMenuPlay.Raise(); }
+
+Routine LevelManager::ShowIntertitials() {
+    if (GameObject* cover = blankLoading.Get()) cover->SetActive(true);
+    if (adPolicy) {
+        if (adType == AD_TYPE::FAIL) adPolicy->ShowAdAt_Fail();
+        if (adType == AD_TYPE::WIN) adPolicy->ShowAdAt_Win();
+    }
+    adType = AD_TYPE::NONE;
+    // An interstitial that never reports closed must not hold the map for ever.
+    const double since = world().clock.unscaledTime;
+    while (AdsManager::adShowned && world().clock.unscaledTime - since < InterstitialPlacement::maxAdSeconds) co_await NextFrame{};
+    if (!isMenuPlay) {
+        if (adPolicy && adPolicy->enableMapScrolling) adPolicy->enableMapScrolling();
+    }
+    isMenuPlay = false;
+    if (GameObject* cover = blankLoading.Get()) cover->SetActive(false);
+}
+
+void LevelManager::Update() {
+    World& w = world();
+    const bool back = w.input.GetBackKeyDown();
+    if (back && GameStatus != GameState::Playing) {
+        const char* result = GameStatus == GameState::GameOver ? "MenuFailed" : GameStatus == GameState::Win ? "MenuComplete" : nullptr;
+        if (result && IsPanelShown(result)) {
+            gameStatus(GameState::Map);
+            ShowPanel(result, false);
+            ChangeScreen("Game Map");
+            PlayMusic(menuMusic);
+        }
+        return;
+    }
+    if (back) {
+        if (IsPanelShown("BoostShop")) {
+            ShowPanel("BoostShop", false);
+            dragBlocked = false;
+        } else if (!IsPanelShown("MenuPause")) {
+            ShowPanel("MenuPause", true);
+        }
+        return;
+    }
+    if (GameStatus != GameState::Playing) return;
     const Camera* camera = w.MainCamera();
     if (!camera) return;
     const auto pieceUnderPointer = [&]() -> Item* {
@@ -41,6 +247,7 @@ void LevelManager::Update() {
         OnStartPlay.Raise();
         Item* piece = pieceUnderPointer();
         if (!piece || dragBlocked || GameStatus != GameState::Playing) return;
+        if (ApplyArmedBoosterTo(piece)) return;
         const Square* cell = piece->Cell();
         if (!cell || cell->Piece() != piece || cell->type == SquareTypes::WIREBLOCK) return;
         piece->dragThis = true;

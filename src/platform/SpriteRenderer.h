@@ -17,6 +17,9 @@ public:
     explicit SpriteRenderer(std::string sprite, int sortingOrder = 0)
         : sprite(std::move(sprite)), sortingOrder(sortingOrder) {}
 
+    // Drawn over everything else, canvases included.
+    static constexpr int uiLayer = 100;
+
     std::string sprite;
     int sortingLayer = 0;
     int sortingOrder = 0;

@@ -39,4 +39,9 @@ void SocialController::SendUserOtherData(std::string_view key, const OtherData& 
     pendingOtherData.push_back({std::string(key), value});
 }
 
+void SocialController::SendUserLevelData(int level, int score, int stars) {
+    if (!loggedIn) return;
+    pendingLevelData.push_back({level, score, stars});
+}
+
 }  // namespace sugarloop

@@ -28,6 +28,13 @@ public:
 
         bool operator==(const OtherField&) const = default;
     };
+    struct LevelResult {
+        int level = 0;
+        int score = 0;
+        int stars = 0;
+
+        bool operator==(const LevelResult&) const = default;
+    };
 
     static SocialController* Instance;
 
@@ -44,14 +51,19 @@ public:
     // Sets one map field of the player's record, e.g. ("AdditionalData", {"NextLifeTime", ...}).
     void SendUserOtherData(std::string_view key, const OtherData& value);
 
+    // A finished level's result for the player's record (score 0 for a failed level).
+    void SendUserLevelData(int level, int score, int stars);
+
     // Field writes accepted for upload, oldest first; the cloud client drains them in order.
     const std::vector<BoostField>& PendingBoostData() const { return pendingBoostData; }
     const std::vector<OtherField>& PendingOtherData() const { return pendingOtherData; }
+    const std::vector<LevelResult>& PendingLevelData() const { return pendingLevelData; }
 
 private:
     bool loggedIn = false;
     std::vector<BoostField> pendingBoostData;
     std::vector<OtherField> pendingOtherData;
+    std::vector<LevelResult> pendingLevelData;
 };
 
 }  // namespace sugarloop

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace sugarloop {
+
+// The music holder: element 0 plays on the map and in menus, element 1 in a level.
+class MusicBase : public Component {
+public:
+    static MusicBase* Instance;
+
+    std::vector<std::string> music{"music_map", "music_game"};
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Stops what plays and loops music[index].
+    void Play(int index);
+};
+
+}  // namespace sugarloop
