@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -10,6 +14,7 @@
 #include "platform/http/HttpAnalyticsPoster.h"
 #include "platform/http/HttpReachability.h"
 #include "platform/http/TestHttpServer.h"
+#include "platform/local/JsonLinesAnalytics.h"
 
 namespace sugarloop {
 namespace {
@@ -43,6 +48,24 @@ TEST(HttpAnalyticsPosterTest, AFailingCollectorKeepsTheRecordsAndDoesNotHoldUpCl
     ASSERT_TRUE(server.WaitForRequests(1));
     EXPECT_EQ(poster->Delivered(), 0u);
     poster.reset();  // waiting out the retry pause here would hang the test
+}
+
+TEST(HttpAnalyticsPosterTest, WhatTheLocalLogWritesIsPostedToo) {
+    TestHttpServer server([](const TestHttpServer::Request&) { return Response{200, "{}"}; });
+    auto folder = std::filesystem::temp_directory_path() / ("sugarloop-post-" + std::to_string(::getpid()));
+    {
+        HttpAnalyticsPoster poster(server.Url(), 2, 2);
+        JsonLinesAnalytics analytics(folder);
+        analytics.forward = [&](const nlohmann::json& record) { poster.Enqueue(record); };
+        analytics.SetUserProperty("Current_Level", "3");
+        analytics.LogEvent("Open_Screen", {{"Screen_Name", std::string("Game Map")}});
+        ASSERT_TRUE(server.WaitForRequests(1));
+    }
+    std::ifstream in(folder / "analytics.jsonl");
+    std::vector<nlohmann::json> written;
+    for (std::string line; std::getline(in, line);) written.push_back(nlohmann::json::parse(line));
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(nlohmann::json::parse(server.Requests().at(0).body).at("events"), nlohmann::json(written));
 }
 
 TEST(HttpReachabilityTest, NothingConfiguredNeedsNoNetwork) {
