@@ -95,6 +95,7 @@ bool AI::FindMove() {
     maxRow = level.maxRows;
     maxCol = level.maxCols;
     nextMoveItems.clear();
+    moveTarget = nullptr;
     int colors = 0;
     for (const Item* piece : level.GetAllItems()) {
         colors = static_cast<int>(piece->items.size());
@@ -105,8 +106,10 @@ bool AI::FindMove() {
             for (int r = 0; r < maxRow; ++r) {
                 Square* target = GetSquare(r, c);
                 if (!target || target->type == SquareTypes::WIREBLOCK || !target->Piece()) continue;
-                if (TryLinePatterns(c, r, color, target)) return true;
-                if (TryMiddlePattern(c, r, color, target)) return true;
+                if (TryLinePatterns(c, r, color, target) || TryMiddlePattern(c, r, color, target)) {
+                    moveTarget = target;
+                    return true;
+                }
             }
         }
     }

@@ -21,6 +21,8 @@ public:
     int tipID = 0;
     int corCount = 0;
     std::vector<Handle<Item>> nextMoveItems;
+    // The cell the first of nextMoveItems moves into, for the last move found.
+    Handle<Square> moveTarget;
 
     void Awake() override;
     void OnDestroy() override;

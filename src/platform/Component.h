@@ -28,9 +28,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions note that the component has no such hook, so the frame loop stops
+    // calling it: most components only hold data.
+    virtual void FixedUpdate() { hasFixedUpdate = false; }
+    virtual void Update() { hasUpdate = false; }
+    virtual void LateUpdate() { hasLateUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -49,6 +51,9 @@ private:
     GameObject* owner = nullptr;
     bool awoken = false;
     bool started = false;
+    bool hasFixedUpdate = true;
+    bool hasUpdate = true;
+    bool hasLateUpdate = true;
 };
 
 }  // namespace sugarloop

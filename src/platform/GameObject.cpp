@@ -142,6 +142,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->owner = this;
     components.push_back(std::move(component));
     world().unstarted.push_back({id, c, creationOrder});
+    world().joining.push_back({id, c, creationOrder});
     if (activeInHierarchy()) {
         c->awoken = true;
         c->Awake();

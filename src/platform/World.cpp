@@ -108,30 +108,36 @@ Collider2D* World::OverlapPoint(Vector3 point) const {
     return best;
 }
 
-namespace {
-template <typename F>
-void ForEachLiveComponent(const std::vector<GameObject*>& objects, F&& call) {
-    // New objects join from the next pass; destroyed ones stay valid until the end of the frame.
-    const size_t count = objects.size();
-    for (size_t i = 0; i < count; ++i) {
-        GameObject* o = objects[i];
-        if (!o->activeInHierarchy()) continue;
-        const auto& components = o->Components();
-        for (size_t j = 0; j < components.size(); ++j) {
-            Component* c = components[j].get();
-            if (c->enabled) call(*c);
-        }
+template <typename Wants, typename Call>
+void World::ForEachHooked(Wants&& wants, Call&& call) {
+    if (!joining.empty()) {
+        std::stable_sort(joining.begin(), joining.end());
+        const auto middle = static_cast<std::ptrdiff_t>(hooked.size());
+        hooked.insert(hooked.end(), joining.begin(), joining.end());
+        joining.clear();
+        std::inplace_merge(hooked.begin(), hooked.begin() + middle, hooked.end());
     }
+    bool dropped = false;
+    for (ComponentEntry& entry : hooked) {
+        const GameObject* object = Resolve(entry.id);
+        Component* c = entry.component;
+        if (!object || (!c->hasFixedUpdate && !c->hasUpdate && !c->hasLateUpdate)) {
+            entry.component = nullptr;
+            dropped = true;
+            continue;
+        }
+        if (c->enabled && wants(*c) && object->activeInHierarchy()) call(*c);
+    }
+    if (dropped) std::erase_if(hooked, [](const ComponentEntry& e) { return e.component == nullptr; });
 }
-}  // namespace
 
 void World::RunPendingStarts() {
     if (unstarted.empty()) return;
     // Start may add components; those wait for the next pass, as they would in a scene walk.
-    std::vector<Unstarted> waiting;
+    std::vector<ComponentEntry> waiting;
     waiting.swap(unstarted);
-    std::stable_sort(waiting.begin(), waiting.end(), [](const Unstarted& a, const Unstarted& b) { return a.objectOrder < b.objectOrder; });
-    for (const Unstarted& entry : waiting) {
+    std::stable_sort(waiting.begin(), waiting.end());
+    for (const ComponentEntry& entry : waiting) {
         const GameObject* object = Resolve(entry.id);
         if (!object || entry.component->started) continue;
         if (!object->activeInHierarchy() || !entry.component->enabled) {
@@ -147,23 +153,17 @@ void World::RunPendingStarts() {
 // routine waiting for the next physics step finds them initialised.
 void World::RunPhysicsStep() {
     RunPendingStarts();
-    ForEachLiveComponent(objects, [](Component& c) {
-        if (c.started) c.FixedUpdate();
-    });
+    ForEachHooked([](const Component& c) { return c.started && c.hasFixedUpdate; }, [](Component& c) { c.FixedUpdate(); });
     routines.ResumeWaiting(WaitKind::NextPhysicsStep);
 }
 
 void World::RunUpdate() {
     RunPendingStarts();
-    ForEachLiveComponent(objects, [](Component& c) {
-        if (c.started) c.Update();
-    });
+    ForEachHooked([](const Component& c) { return c.started && c.hasUpdate; }, [](Component& c) { c.Update(); });
 }
 
 void World::RunLateUpdate() {
-    ForEachLiveComponent(objects, [](Component& c) {
-        if (c.started) c.LateUpdate();
-    });
+    ForEachHooked([](const Component& c) { return c.started && c.hasLateUpdate; }, [](Component& c) { c.LateUpdate(); });
 }
 
 void World::Step(float frameSeconds) {

@@ -93,14 +93,21 @@ private:
 
     void RunPendingStarts();
     friend class GameObject;
-    // Components not started yet; only these are looked at for Start, so a frame does not walk
-    // the whole scene for it. They start in scene order: by object creation, then as added.
-    struct Unstarted {
+    struct ComponentEntry {
         ObjectId id;
         Component* component;
         uint64_t objectOrder;
+        bool operator<(const ComponentEntry& other) const { return objectOrder < other.objectOrder; }
     };
-    std::vector<Unstarted> unstarted;
+    // Components not started yet; only these are looked at for Start, so a frame does not walk
+    // the whole scene for it. They start in scene order: by object creation, then as added.
+    std::vector<ComponentEntry> unstarted;
+    // Components that may have a frame hook, in scene order; those added during a pass join the
+    // next one. Components found without hooks drop out, so data-only ones cost nothing.
+    std::vector<ComponentEntry> hooked;
+    std::vector<ComponentEntry> joining;
+    template <typename Wants, typename Call>
+    void ForEachHooked(Wants&& wants, Call&& call);
     uint64_t objectsMade = 0;
     void RunPhysicsStep();
     void RunUpdate();

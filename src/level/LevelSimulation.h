@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "level/SimResult.h"
+
+namespace sugarloop {
+
+class HeadlessBoard;
+
+// Plays a level headlessly through the game's own states, with the move search as the player:
+// prepare → play → the win bonus → Win, or the offer to continue declined → GameOver.
+class LevelSimulation {
+public:
+    // Null when the level text cannot be read. With `replay`, those swipes are made in order
+    // instead of the player's own choices (one per still board, as they were recorded).
+    static std::optional<SimResult> Play(std::string_view levelText, uint32_t seed, const std::vector<SimSwipe>* replay = nullptr,
+                                         double maxSeconds = 3600);
+
+    // The move the player makes on a still board: the hinted one, else any swap that lines up
+    // three, else none.
+    static std::optional<SimSwipe> ChooseMove(HeadlessBoard& board);
+};
+
+}  // namespace sugarloop
