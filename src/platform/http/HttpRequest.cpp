@@ -14,8 +14,13 @@ void GlobalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Our services answer with a few hundred bytes; anything far larger is not theirs.
+constexpr size_t maxReplyBytes = 1 << 20;
+
 size_t Append(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
+    auto* body = static_cast<std::string*>(target);
+    if (body->size() + size * count > maxReplyBytes) return 0;  // curl ends the transfer with an error
+    body->append(data, size * count);
     return size * count;
 }
 

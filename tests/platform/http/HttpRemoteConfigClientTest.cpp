@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         ServedCase{"Malformed", {200, R"({"AdsLive":fal)"}, false, true, 1, 1},
         ServedCase{"NotAnObject", {200, "[1,2]"}, false, true, 1, 1},
         ServedCase{"ServerError", {500, R"({"AdsLive":false})"}, false, true, 1, 1},
-        ServedCase{"NeverAnswers", {200, "", false}, false, true, 1, 1}),
+        ServedCase{"NeverAnswers", {200, "", false}, false, true, 1, 1},
+        ServedCase{"Oversized", {200, R"({"AdsLive":false,"pad":")" + std::string(2 << 20, 'x') + "\"}"}, false, true, 1, 1}),
     [](const testing::TestParamInfo<ServedCase>& info) { return info.param.name; });
 
 TEST(HttpRemoteConfigClientTest, WithoutAddressTheFetchEndsAtTheNextPollUnanswered) {

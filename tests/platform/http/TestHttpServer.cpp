@@ -100,7 +100,8 @@ void TestHttpServer::Serve(int connection) {
                         "Content-Length: " + std::to_string(response.body.size()) + "\r\nConnection: close\r\n\r\n" +
                         response.body;
     for (std::size_t sent = 0; sent < reply.size();) {
-        ssize_t n = write(connection, reply.data() + sent, reply.size() - sent);
+        // A client that hangs up early (an oversized answer) must not kill the test with SIGPIPE.
+        ssize_t n = send(connection, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
         if (n <= 0) break;
         sent += static_cast<std::size_t>(n);
     }
