@@ -32,62 +32,68 @@ void AI::CheckSquare(Square* square, int COLOR, bool moveThis) {
     nextMoveItems.emplace_back(piece);
 }
 
+int AI::ColourAt(int row, int col) const {
+    if (row < 0 || col < 0 || row >= maxRow || col >= maxCol) return noPiece;
+    return colourGrid[static_cast<size_t>(col + row * maxCol)];
+}
+
+bool AI::MovableAt(int row, int col) const {
+    return row >= 0 && col >= 0 && row < maxRow && col < maxCol && movableGrid[static_cast<size_t>(col + row * maxCol)];
+}
+
 bool AI::TryLinePatterns(int c, int r, int color, Square* target) {
+    // The mover's offset from the target, then the two pieces it lines up with, in the order
+    // the search tries them. Offsets off the board read as no piece.
     struct Pattern {
         int moverDc, moverDr, aDc, aDr, bDc, bDr;
-        bool (*applies)(int c, int r, int cols, int rows);
     };
     static constexpr Pattern patterns[] = {
-        {0, 1, -1, 0, -2, 0, [](int c, int r, int, int rows) { return c >= 2 && r <= rows - 2; }},
-        {0, -1, -1, 0, -2, 0, [](int c, int r, int, int) { return c >= 2 && r >= 1; }},
-        {0, 1, 1, 0, 2, 0, [](int c, int r, int cols, int rows) { return c <= cols - 3 && r <= rows - 2; }},
-        {0, -1, 1, 0, 2, 0, [](int c, int r, int cols, int) { return r >= 1 && c <= cols - 3; }},
-        {1, 0, 0, -1, 0, -2, [](int c, int r, int cols, int) { return r >= 2 && c <= cols - 2; }},
-        {1, 0, 0, 1, 0, 2, [](int c, int r, int cols, int rows) { return c <= cols - 2 && r <= rows - 3; }},
-        {-1, 0, 0, -1, 0, -2, [](int c, int r, int, int) { return c >= 1 && r >= 2; }},
-        {-1, 0, 0, 1, 0, 2, [](int c, int r, int, int rows) { return c >= 1 && r <= rows - 3; }},
-        {-1, 0, 1, 0, 2, 0, [](int c, int, int cols, int) { return c >= 1 && c <= cols - 3; }},
-        {1, 0, -1, 0, -2, 0, [](int c, int, int cols, int) { return c >= 2 && c <= cols - 2; }},
-        {0, -1, 0, 1, 0, 2, [](int, int r, int, int rows) { return r >= 1 && r <= rows - 3; }},
-        {0, 1, 0, -1, 0, -2, [](int, int r, int, int rows) { return r >= 2 && r <= rows - 2; }},
+        {0, 1, -1, 0, -2, 0}, {0, -1, -1, 0, -2, 0}, {0, 1, 1, 0, 2, 0},  {0, -1, 1, 0, 2, 0},
+        {1, 0, 0, -1, 0, -2}, {1, 0, 0, 1, 0, 2},    {-1, 0, 0, -1, 0, -2}, {-1, 0, 0, 1, 0, 2},
+        {-1, 0, 1, 0, 2, 0},  {1, 0, -1, 0, -2, 0},  {0, -1, 0, 1, 0, 2},  {0, 1, 0, -1, 0, -2},
     };
+    if (!target->CanGoInto()) return false;
     for (const Pattern& p : patterns) {
-        if (!p.applies(c, r, maxCol, maxRow)) continue;
-        CheckSquare(GetSquare(r + p.moverDr, c + p.moverDc), color, true);
+        const int mr = r + p.moverDr, mc = c + p.moverDc;
+        if (ColourAt(mr, mc) != color || !MovableAt(mr, mc) || ColourAt(r + p.aDr, c + p.aDc) != color ||
+            ColourAt(r + p.bDr, c + p.bDc) != color) {
+            continue;
+        }
+        CheckSquare(GetSquare(mr, mc), color, true);
         CheckSquare(GetSquare(r + p.aDr, c + p.aDc), color);
         CheckSquare(GetSquare(r + p.bDr, c + p.bDc), color);
-        if (nextMoveItems.size() == 3 && target->CanGoInto()) return true;
-        nextMoveItems.clear();
+        return true;
     }
     return false;
 }
 
 bool AI::TryMiddlePattern(int c, int r, int color, Square* target) {
-    int vertical = 0, horizontal = 0;
+    // Neighbours of the target in the order bottom, top, left, right.
+    struct Found {
+        int dc, dr;
+    };
+    Found found[4];
+    int count = 0, vertical = 0, horizontal = 0;
     const auto add = [&](int dc, int dr, int& counter) {
-        const size_t before = nextMoveItems.size();
-        CheckSquare(GetSquare(r + dr, c + dc), color);
-        if (nextMoveItems.size() > before) ++counter;
+        if (ColourAt(r + dr, c + dc) != color) return;
+        found[count++] = {dc, dr};
+        ++counter;
     };
     if (r <= maxRow - 2) add(0, 1, vertical);
     if (r >= 1) add(0, -1, vertical);
     if (c >= 1) add(-1, 0, horizontal);
     if (c <= maxCol - 2) add(1, 0, horizontal);
-    if (nextMoveItems.size() == 3 && target->CanGoInto()) {
-        // The odd one out moves into the middle.
-        size_t mover = SIZE_MAX;
-        if (vertical == 2 && horizontal == 1) mover = 2;
-        if (vertical == 1 && horizontal == 2) mover = 0;
-        if (mover != SIZE_MAX) {
-            const Item* piece = nextMoveItems[mover].Get();
-            if (piece && piece->Cell() && piece->Cell()->type != SquareTypes::WIREBLOCK) {
-                std::swap(nextMoveItems[0], nextMoveItems[mover]);
-                return true;
-            }
-        }
+    if (count != 3 || !target->CanGoInto()) return false;
+    // The odd one out moves into the middle.
+    int mover = -1;
+    if (vertical == 2 && horizontal == 1) mover = 2;
+    if (vertical == 1 && horizontal == 2) mover = 0;
+    if (mover < 0 || !MovableAt(r + found[mover].dr, c + found[mover].dc)) return false;
+    std::swap(found[0], found[mover]);
+    for (const Found& f : found) {
+        if (&f - found < 3) CheckSquare(GetSquare(r + f.dr, c + f.dc), color);
     }
-    nextMoveItems.clear();
-    return false;
+    return true;
 }
 
 bool AI::FindMove() {
@@ -101,7 +107,25 @@ bool AI::FindMove() {
         colors = static_cast<int>(piece->items.size());
         break;
     }
+    // The board as colours, read once: the patterns look at each cell many times.
+    colourGrid.assign(static_cast<size_t>(maxRow * maxCol), noPiece);
+    movableGrid.assign(static_cast<size_t>(maxRow * maxCol), false);
+    for (int r = 0; r < maxRow; ++r) {
+        for (int c = 0; c < maxCol; ++c) {
+            const Square* cell = GetSquare(r, c);
+            const Item* piece = cell ? cell->Piece() : nullptr;
+            if (!piece) continue;
+            colourGrid[static_cast<size_t>(c + r * maxCol)] = piece->COLOR;
+            movableGrid[static_cast<size_t>(c + r * maxCol)] = cell->type != SquareTypes::WIREBLOCK;
+        }
+    }
+    std::vector<int> piecesOf(static_cast<size_t>(std::max(colors, 0)), 0);
+    for (const int colour : colourGrid) {
+        if (colour >= 0 && colour < colors) ++piecesOf[static_cast<size_t>(colour)];
+    }
     for (int color = 0; color < colors; ++color) {
+        // Three pieces of a colour are needed for any move in it.
+        if (piecesOf[static_cast<size_t>(color)] < 3) continue;
         for (int c = 0; c < maxCol; ++c) {
             for (int r = 0; r < maxRow; ++r) {
                 Square* target = GetSquare(r, c);

@@ -41,8 +41,14 @@ private:
     bool TryLinePatterns(int c, int r, int color, Square* target);
     bool TryMiddlePattern(int c, int r, int color, Square* target);
 
+    int ColourAt(int row, int col) const;
+    bool MovableAt(int row, int col) const;
+
+    static constexpr int noPiece = -1;
     int maxRow = 0;
     int maxCol = 0;
+    std::vector<int> colourGrid;
+    std::vector<bool> movableGrid;
 };
 
 }  // namespace sugarloop

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "board/AI.h"
 #include "board/Item.h"
 #include "board/Square.h"
 #include "level/BoardNotation.h"
@@ -29,12 +30,15 @@ using sugarloop::SwipeDirection;
 constexpr std::string_view usage =
     "usage: sugarloop-board show LEVELFILE [--seed N] [--pieces FILE] [--json]\n"
     "       sugarloop-board swap LEVELFILE [--seed N] [--pieces FILE] --at COL,ROW --dir left|right|up|down [--json]\n"
+    "       sugarloop-board hint LEVELFILE [--seed N] [--pieces FILE] [--json]\n"
     "\n"
     "show  builds the level's board as the game does (seeded fill, or the pieces of FILE) and\n"
     "      prints its cells, its pieces and the runs of three or more on it.\n"
     "swap  then drags the piece at COL,ROW (0-based, from the top left) one cell, runs the clock\n"
     "      until the board is still, and prints the board, score, moves left and whether the\n"
     "      swap was accepted.\n"
+    "hint  prints the move the move search finds: its three pieces, the one to move first, or\n"
+    "      that there is none.\n"
     "The text formats are described in docs/board-notation.md.\n";
 
 struct Options {
@@ -72,7 +76,7 @@ Options ParseOptions(int argc, char** argv) {
     Options options;
     options.command = argv[1];
     options.levelFile = argv[2];
-    if (options.command != "show" && options.command != "swap") throw std::invalid_argument("unknown command '" + options.command + "'");
+    if (options.command != "show" && options.command != "swap" && options.command != "hint") throw std::invalid_argument("unknown command '" + options.command + "'");
     for (int i = 3; i < argc; ++i) {
         const std::string flag = argv[i];
         const auto value = [&]() -> std::string {
@@ -145,6 +149,24 @@ int Run(const Options& options) {
 
     nlohmann::json out;
     std::ostringstream text;
+    if (options.command == "hint") {
+        sugarloop::AI* search = sugarloop::AI::THIS;
+        const bool found = search && search->FindMove();
+        nlohmann::json pieces = nlohmann::json::array();
+        std::vector<Item*> move;
+        if (found) {
+            for (const auto& piece : search->nextMoveItems) {
+                if (Item* p = piece.Get(); p && p->Cell()) {
+                    pieces.push_back({p->Cell()->col, p->Cell()->row});
+                    move.push_back(p);
+                }
+            }
+        }
+        out["move"] = found ? pieces : nlohmann::json(nullptr);
+        text << (found ? "move: " + BoardNotation::RunText(move) + "\n" : std::string("no move\n"));
+        std::cout << (options.json ? out.dump(2) + "\n" : text.str());
+        return 0;
+    }
     if (options.command == "swap") {
         const int movesBefore = level.moveID;
         const auto [col, row] = *options.at;
