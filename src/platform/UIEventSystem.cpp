@@ -14,7 +14,7 @@ void UIEventSystem::Awake() {
     if (!Current) Current = this;
 }
 
-void UIEventSystem::OnDestroy() {
+UIEventSystem::~UIEventSystem() {
     if (Current == this) Current = nullptr;
 }
 

@@ -15,8 +15,9 @@ class UIEventSystem : public Component {
 public:
     static UIEventSystem* Current;
 
+    // The world may go away without destroying its objects one by one, so the destructor lets go.
+    ~UIEventSystem() override;
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
     // Whether the last press landed on UI, so that the board can leave it alone.
