@@ -18,6 +18,12 @@ World::~World() {
     for (auto* object : objects) {
         for (auto& c : object->components) routines.StopAll(c.get());
     }
+    // Components leave as in a destroy, so singletons let go of this world.
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        for (auto& c : (*it)->components) {
+            if (c->awoken) c->OnDestroy();
+        }
+    }
     objects.clear();
     slots.clear();
 }

@@ -105,7 +105,9 @@ TEST(Cascade, ThrivingSpreadsOneCellAtATime) {
     ASSERT_TRUE(fixture.loaded);
     EXPECT_GT(SettleEmptyCascades(fixture, 12), 0);
     for (const Square* cell : fixture.board.level().squaresArray) {
-        if (cell->type == SquareTypes::THRIVING) EXPECT_EQ(cell->Piece(), nullptr);
+        if (cell->type == SquareTypes::THRIVING) {
+            EXPECT_EQ(cell->Piece(), nullptr);
+        }
     }
 }
 

@@ -135,7 +135,9 @@ TEST_P(Swaps, FollowTheCombinationTable) {
     ASSERT_TRUE(fixture.board.Settle());
     // The hand moves for free and is spent; a move is charged otherwise.
     EXPECT_EQ(level.Limit, moves - (c.accepted && !c.hand ? 1 : 0));
-    if (c.hand && c.accepted) EXPECT_FALSE(level.IsBoostActive(BoostType::Hand));
+    if (c.hand && c.accepted) {
+        EXPECT_FALSE(level.IsBoostActive(BoostType::Hand));
+    }
     for (const Expect& e : c.after) EXPECT_EQ(fixture.Token(e.col, e.row), e.token) << "(" << e.col << "," << e.row << ")\n" << fixture.Pieces();
 }
 
