@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "level/LevelManager.h"
 #include "platform/CalendarClock.h"
 #include "platform/GameObject.h"
 #include "platform/Notifications.h"
@@ -248,8 +249,7 @@ void InitScript::CheckRewardedAds(int iValue) {
             ShowReward("GemsShop");
             break;
         case RewardedAdsType::GetGoOn:
-            // Continuing a failed level grows the level's limit; the level controller owns that rule.
-            spdlog::error("InitScript: a continue after failure cannot be paid out here yet");
+            if (LevelManager::THIS) LevelManager::THIS->ContinueAfterFailure();
             break;
     }
 }

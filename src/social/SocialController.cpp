@@ -26,6 +26,7 @@ void SocialController::SetLoggedIn(bool value) {
     if (!loggedIn) {
         pendingBoostData.clear();
         pendingOtherData.clear();
+        pendingLevelData.clear();
     }
 }
 

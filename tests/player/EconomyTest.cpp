@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "level/LevelManager.h"
 #include "player/BoostKey.h"
 #include "player/ProfileFixture.h"
 
@@ -72,6 +73,29 @@ TEST_F(Economy, RewardedGemsPayTheReportedAmountAndSwapTheGemsPanelForTheRewardP
     EXPECT_EQ(prefs.Durable().GetInt("Gems"), 35);
     EXPECT_FALSE(Panel("GemsShop")->activeSelf());
     EXPECT_TRUE(Panel("Reward")->activeSelf());
+}
+
+TEST_F(Economy, ARewardedContinueGivesTheFailedLevelItsExtraMovesOrSeconds) {
+    for (const auto& [limit, extra] : {std::pair{LIMIT::MOVES, 5}, std::pair{LIMIT::TIME, 30}}) {
+        GameObject& levelObject = world->CreateObject("LevelManager");
+        auto& level = levelObject.AddComponent<LevelManager>();
+        level.limitType = limit;
+        level.Limit = 0;
+        Panel("PreFailed")->SetActive(true);
+        const int lifes = InitScript::Lifes;
+        const int gems = InitScript::Gems;
+
+        profile->currentReward = RewardedAdsType::GetGoOn;
+        profile->CheckRewardedAds(10);
+
+        EXPECT_EQ(level.Limit, extra);
+        EXPECT_EQ(level.gameStatus(), GameState::Playing);
+        EXPECT_FALSE(Panel("PreFailed")->activeSelf());
+        EXPECT_EQ(InitScript::Lifes, lifes);
+        EXPECT_EQ(InitScript::Gems, gems);
+        world->Destroy(levelObject);
+        Frames();
+    }
 }
 
 TEST_F(Economy, ABoosterPackIsPaidThenStockedWithTwoPushes) {

@@ -32,7 +32,7 @@ protected:
         world = std::make_unique<World>(7);
         world->SetPrefs(&prefs);
         GameObject& canvas = world->CreateObject("CanvasGlobal");
-        for (std::string_view panel : {"MenuPlay", "LiveShop", "GemsShop", "Reward"}) {
+        for (std::string_view panel : {"MenuPlay", "LiveShop", "GemsShop", "Reward", "PreFailed"}) {
             world->CreateObject(std::string(panel), &canvas);
         }
         world->CreateObject("SoundBase").AddComponent<SoundBase>();

@@ -18,10 +18,14 @@ TEST(SocialController, UploadsNothingWhileNobodyIsLoggedIn) {
 
     social.SendUserBoostData("Gems_", "5");
     social.SendUserOtherData("AdditionalData", {{"NextLifeTime", "2026-12-23T10:00:00+00:00"}});
+    social.SendUserLevelData(3, 1200, 2);
     EXPECT_TRUE(social.PendingBoostData().empty());
     EXPECT_TRUE(social.PendingOtherData().empty());
+    EXPECT_TRUE(social.PendingLevelData().empty());
 
     social.SetLoggedIn(true);
+    social.SendUserLevelData(3, 1200, 2);
+    EXPECT_EQ(social.PendingLevelData(), (std::vector<SocialController::LevelResult>{{3, 1200, 2}}));
     social.SendUserBoostData("Gems_", "5");
     social.SendUserBoostData("Boost_4", "3");
     social.SendUserOtherData("AdditionalData", {{"NextLifeTime", "2026-12-23T10:00:00+00:00"}});
@@ -33,6 +37,7 @@ TEST(SocialController, UploadsNothingWhileNobodyIsLoggedIn) {
     social.SetLoggedIn(false);
     EXPECT_TRUE(social.PendingBoostData().empty());
     EXPECT_TRUE(social.PendingOtherData().empty());
+    EXPECT_TRUE(social.PendingLevelData().empty());
 }
 
 TEST(SocialController, TheFirstControllerStaysTheOnlyOne) {
