@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,6 +16,21 @@ namespace {
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
+
+// The name of the OpenGL rasteriser when the renderer draws through one that runs on the CPU
+// (Mesa's llvmpipe under Xvfb or without a graphics driver); empty otherwise.
+std::string SoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).substr(0, 6) != "opengl") return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int rendererName = 0x1F01;  // GL_RENDERER
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(rendererName)) : nullptr;
+    if (!name) return {};
+    const std::string_view n(name);
+    const bool cpu = n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos || n.find("Software") != n.npos;
+    return cpu ? std::string(n) : std::string();
+}
 }  // namespace
 
 SdlWindow::SdlWindow(const std::string& title, int width, int height) {
@@ -25,11 +41,25 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("SDL could not start its video");
     if (TTF_Init() != 0) Fail("SDL_ttf could not start");
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) spdlog::warn("SDL_image has no PNG support: {}", IMG_GetError());
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) Fail("could not open the window");
-    SDL_SetWindowMinimumSize(window, 180, 320);
+    const auto open = [&] {
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) Fail("could not open the window");
+        SDL_SetWindowMinimumSize(window, 180, 320);
+    };
+    open();
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // OpenGL emulated on the CPU costs several times what SDL's own software drawing does, unless
+    // the player chose a renderer (SDL_RENDER_DRIVER).
+    if (const std::string cpuGl = renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) ? SoftwareOpenGl(renderer) : "";
+        !cpuGl.empty()) {
+        spdlog::info("OpenGL runs on the CPU here ({}); drawing with SDL's software renderer", cpuGl);
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        open();
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer) {
         spdlog::warn("no accelerated renderer ({}), drawing in software", SDL_GetError());
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
