@@ -10,7 +10,11 @@
 namespace sugarloop {
 
 namespace {
-std::string Where(const Square* cell) { return "(" + std::to_string(cell->col) + "," + std::to_string(cell->row) + ")"; }
+std::string Where(const Square* cell) {
+    std::string where("(");
+    where.append(std::to_string(cell->col)).append(",").append(std::to_string(cell->row)).append(")");
+    return where;
+}
 
 bool HoldsNoPiece(SquareTypes type) {
     return type == SquareTypes::NONE || type == SquareTypes::SOLIDBLOCK || type == SquareTypes::UNDESTROYABLE ||

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/ToolRun.h"
+
 namespace sugarloop {
 namespace {
 
@@ -101,7 +103,7 @@ struct ReadCase {
     Change start = unchanged;  // the values left by the previous level
 };
 
-class LevelTextReads : public testing::TestWithParam<ReadCase> {};
+class LevelTextReads : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(LevelTextReads, ReadsToTheEndWithTheseValues) {
     const ReadCase& c = GetParam();
@@ -121,7 +123,7 @@ TEST_P(LevelTextReads, ReadsToTheEndWithTheseValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     LevelTextReader, LevelTextReads,
-    testing::Values(
+    ::testing::Values(
         ReadCase{"CompleteLevelWithEveryCellCode", completeLevel, ExpectCompleteLevel},
         ReadCase{"EightColumnsNineRows", "SIZE 8/9\n10 10 10 10 10 10 10 10\n20 10 10 10 10 10 10 10\n",
                  [](LevelDefinition& l) {
@@ -237,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         ReadCase{"LargestAndSmallestBoards", "SIZE 1/1\n50\nSIZE 64/64\n",
                  [](LevelDefinition& l) { Resize(l, 64, 64); }}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Texts that stop early. Every text is followed by a line that would set the stars, to show that
@@ -252,7 +254,7 @@ struct FaultCase {
     Change start = unchanged;
 };
 
-class LevelTextFaults : public testing::TestWithParam<FaultCase> {};
+class LevelTextFaults : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(LevelTextFaults, StopsAtTheFaultyLineKeepingTheLinesBefore) {
     const FaultCase& c = GetParam();
@@ -272,7 +274,7 @@ TEST_P(LevelTextFaults, StopsAtTheFaultyLineKeepingTheLinesBefore) {
 
 INSTANTIATE_TEST_SUITE_P(
     LevelTextReader, LevelTextFaults,
-    testing::Values(
+    ::testing::Values(
         FaultCase{"ModeNotANumber", "LIMIT 1/40\n\nMODE x", 3, "not a number: 'x'",
                   [](LevelDefinition& l) {
                       l.limitType = LIMIT::TIME;
@@ -331,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
                       for (int i = 0; i < 24; ++i) shown += "\\x80";
                       return shown;
                   }() + "...'"}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 TEST(LevelTextReader, CrLfFileReadsLikeLineFeedFile) {
     std::string crlf;
@@ -381,7 +383,7 @@ TEST(LevelTextReader, RandomTextsKeepTheBoardConsistent) {
             text += pieces[std::uniform_int_distribution<size_t>(0, pieces.size() - 1)(random)];
         }
         int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-        SCOPED_TRACE(testing::PrintToString(text));
+        SCOPED_TRACE(::testing::PrintToString(text));
 
         LevelReadResult result = LevelTextReader::ProcessGameDataFromString(text, level);
         ASSERT_EQ(level.levelSquaresFile.size(), static_cast<size_t>(level.maxCols * level.maxRows));
@@ -425,7 +427,7 @@ TEST(LevelTextReader, ShippedLevelsReadCompletely) {
         LevelDefinition level;
         LevelReadResult result = LevelTextReader::ProcessGameDataFromString(text, level);
         EXPECT_TRUE(result.loaded) << entry.path() << ":" << result.stoppedAtLine.value_or(0) << ": " << result.fault;
-        EXPECT_TRUE(result.warnings.empty()) << entry.path() << ": " << testing::PrintToString(result.warnings);
+        EXPECT_TRUE(result.warnings.empty()) << entry.path() << ": " << ::testing::PrintToString(result.warnings);
     }
     EXPECT_GT(files, 0) << "no level files in " << dir;
 }
@@ -442,7 +444,7 @@ struct IconCase {
     LIMIT startLimit = LIMIT::MOVES;
 };
 
-class MapIconReads : public testing::TestWithParam<IconCase> {};
+class MapIconReads : public ::testing::TestWithParam<IconCase> {};
 
 TEST_P(MapIconReads, SetsGoalAndLimitKind) {
     const IconCase& c = GetParam();
@@ -457,7 +459,7 @@ TEST_P(MapIconReads, SetsGoalAndLimitKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     LevelTextReader, MapIconReads,
-    testing::Values(IconCase{"CompleteLevel", completeLevel, Target::COLLECT, LIMIT::TIME},
+    ::testing::Values(IconCase{"CompleteLevel", completeLevel, Target::COLLECT, LIMIT::TIME},
                     IconCase{"NoLimitLineKeepsMoves", "MODE 3\nSIZE 2/2\n", Target::BLOCKS, LIMIT::MOVES},
                     IconCase{"NoLimitLineKeepsWhatItHad", "MODE 2\n", Target::INGREDIENT, LIMIT::TIME,
                              std::nullopt, LIMIT::TIME},
@@ -469,21 +471,17 @@ INSTANTIATE_TEST_SUITE_P(
                     IconCase{"LimitWithoutValuesStops", "MODE 1\nLIMIT\nMODE 3\n", Target::COLLECT, LIMIT::MOVES,
                              2},
                     IconCase{"LimitWithAWordStops", "\nLIMIT 1/x\n", Target::SCORE, LIMIT::MOVES, 2}),
-    [](const testing::TestParamInfo<IconCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<IconCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // The sugarloop-levels tool, run as a designer would.
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using sugarloop::testing::ToolRun;
 
-class LevelsTool : public testing::Test {
+class LevelsTool : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::path(testing::TempDir()) / ("sugarloop-levels-" + std::to_string(getpid()));
+        dir = std::filesystem::path(::testing::TempDir()) / ("sugarloop-levels-" + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "levels");
         Write("levels/1.txt", "MODE 3\nSIZE 2/2\nLIMIT 0/20\nCOLOR LIMIT 4\nSTARS 1/2/3\n20 13\n00 50\n");
@@ -497,20 +495,7 @@ protected:
 
     std::string Path(const std::string& name) const { return (dir / name).string(); }
 
-    ToolRun Run(const std::string& args) const {
-        const std::filesystem::path tool = std::filesystem::path(SUGARLOOP_BIN_DIR) / "sugarloop-levels";
-        const std::filesystem::path errFile = dir / "stderr.txt";
-        ToolRun run;
-        FILE* pipe = popen(("'" + tool.string() + "' " + args + " 2>'" + errFile.string() + "'").c_str(), "r");
-        if (pipe == nullptr) return run;
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-        int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream err(errFile);
-        run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
-        return run;
-    }
+    ToolRun Run(const std::string& args) const { return ToolRun::Of("sugarloop-levels", args, dir); }
 
     std::filesystem::path dir;
 };
