@@ -197,6 +197,15 @@ void World::Step(float frameSeconds) {
     ++clock.frameCount;
 }
 
+void World::ApplicationPause(bool paused) {
+    for (GameObject* object : std::vector<GameObject*>(objects)) {
+        if (!object->activeInHierarchy()) continue;
+        for (auto& c : object->components) {
+            if (c->enabled) c->OnApplicationPause(paused);
+        }
+    }
+}
+
 void World::Advance(float seconds, float frameSeconds) {
     const long frames = std::max(1L, std::lround(seconds / frameSeconds));
     for (long i = 0; i < frames; ++i) Step(frameSeconds);

@@ -54,6 +54,8 @@ public:
     }
 
     void Step(float frameSeconds);
+    // The application goes to the background (true) or comes back (false).
+    void ApplicationPause(bool paused);
     // Runs frames of `frameSeconds` until `seconds` of real time have been fed.
     void Advance(float seconds, float frameSeconds = 1.0f / 60.0f);
     // Runs frames until the predicate holds or `maxSeconds` pass; true when it held.

@@ -35,8 +35,8 @@ public:
 };
 
 TEST(Routine, ResumesInFrameOrderAndStartOrder) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still logs
     World world;
-    std::vector<std::string> log;
     auto& object = world.CreateObject("o");
     auto& c = object.AddComponent<Recorder>(log);
     world.Step(1.0f / 60);  // Start, so Update and FixedUpdate log from now on
@@ -53,8 +53,8 @@ TEST(Routine, ResumesInFrameOrderAndStartOrder) {
 }
 
 TEST(Routine, StartRunsSynchronouslyUntilFirstWait) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still logs
     World world;
-    std::vector<std::string> log;
     auto& c = world.CreateObject("o").AddComponent<Recorder>(log);
     auto body = [&]() -> Routine {
         log.push_back("before");
@@ -66,8 +66,8 @@ TEST(Routine, StartRunsSynchronouslyUntilFirstWait) {
 }
 
 TEST(Routine, NestedRoutineRunsToItsEndBeforeCallerContinues) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still logs
     World world;
-    std::vector<std::string> log;
     auto& c = world.CreateObject("o").AddComponent<Component>();
     auto inner = [&]() -> Routine {
         co_await WaitSeconds{0.5f};
@@ -86,8 +86,8 @@ TEST(Routine, NestedRoutineRunsToItsEndBeforeCallerContinues) {
 }
 
 TEST(Routine, ScaledSecondsStopAtTimeScaleZeroButFramesGoOn) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still logs
     World world;
-    std::vector<std::string> log;
     auto& c = world.CreateObject("o").AddComponent<Recorder>(log);
     int frames = 0;
     auto counter = [&]() -> Routine {
@@ -118,8 +118,8 @@ TEST(Routine, ScaledSecondsStopAtTimeScaleZeroButFramesGoOn) {
 }
 
 TEST(Routine, OwnerDestroyedWhileWaitingEndsTheRoutine) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still logs
     World world;
-    std::vector<std::string> log;
     auto& object = world.CreateObject("o");
     auto& c = object.AddComponent<Recorder>(log);
     Handle<GameObject> handle(object);
@@ -139,8 +139,8 @@ TEST(Routine, OwnerDestroyedWhileWaitingEndsTheRoutine) {
 }
 
 TEST(Routine, RoutineThatDestroysItsOwnerFinishesItsStepSafely) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still logs
     World world;
-    std::vector<std::string> log;
     auto& object = world.CreateObject("o");
     auto& c = object.AddComponent<Recorder>(log);
     int steps = 0;
@@ -158,8 +158,8 @@ TEST(Routine, RoutineThatDestroysItsOwnerFinishesItsStepSafely) {
 }
 
 TEST(Routine, StopByNameStopsOnlyThatRoutineAndDeactivationStopsAll) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still logs
     World world;
-    std::vector<std::string> log;
     auto& object = world.CreateObject("o");
     auto& c = object.AddComponent<Recorder>(log);
     auto forever = [&](std::string tag) -> Routine {
@@ -186,8 +186,8 @@ TEST(Routine, StopByNameStopsOnlyThatRoutineAndDeactivationStopsAll) {
 }
 
 TEST(Routine, RoutineStoppingItselfByNameEndsAtItsNextWait) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still logs
     World world;
-    std::vector<std::string> log;
     auto& c = world.CreateObject("o").AddComponent<Recorder>(log);
     int after = 0;
     auto body = [&]() -> Routine {

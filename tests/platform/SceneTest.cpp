@@ -31,8 +31,8 @@ public:
 };
 
 TEST(Scene, LifecycleOrderAcrossActivationAndDestruction) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still logs
     World world;
-    std::vector<std::string> log;
     auto& parent = world.CreateObject("parent");
     parent.SetActive(false);
     auto& child = world.CreateObject("child", &parent);
@@ -127,8 +127,8 @@ TEST(Scene, ScreenToWorldAndHitTestFindTheNearestCollider) {
 }
 
 TEST(Scene, AnimatorPlaysClipsAndSendsTheirEvents) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still logs
     World world;
-    std::vector<std::string> log;
     AnimatorController controller;
     controller.Add({"destroy", 0.5f, false, {{0.5f, "SetAnimationDestroyingFinished"}}});
     auto& piece = world.CreateObject("piece");
@@ -149,8 +149,8 @@ TEST(Scene, AnimatorPlaysClipsAndSendsTheirEvents) {
 }
 
 TEST(Scene, PositionClipFollowsItsCurvesAndRaisesTheEndEvent) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still logs
     World world;
-    std::vector<std::string> log;
     auto& field = world.CreateObject("GameField");
     field.AddComponent<Lifecycle>(log, "field");
     auto& animation = field.AddComponent<Animation>();
