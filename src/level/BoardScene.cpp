@@ -2,6 +2,7 @@
 
 #include "board/AI.h"
 #include "level/BoardPrefabs.h"
+#include "level/EventsListener.h"
 #include "level/GameFieldAnim.h"
 #include "level/LevelManager.h"
 #include "platform/Animation.h"
@@ -113,6 +114,7 @@ BoardScene BoardScene::Build(World& world) {
     noMatches.SetActive(false);
 
     scene.ai = &world.CreateObject("AI").AddComponent<AI>();
+    world.CreateObject("EventsListener").AddComponent<EventsListener>();
     return scene;
 }
 

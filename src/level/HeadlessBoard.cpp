@@ -24,6 +24,8 @@ HeadlessBoard::HeadlessBoard(uint32_t seed) : scene(std::make_unique<World>(seed
 bool HeadlessBoard::Load(std::string_view levelText) {
     scene->resources.SetText("Levels/" + std::to_string(headlessLevel), std::string(levelText));
     scene->Prefs().SetInt("OpenLevel", headlessLevel);
+    // The scene's first run (the main menu), then the level is chosen and prepared.
+    scene->Step(0);
     level().gameStatus(GameState::PrepareGame);
     if (!level().levelLoaded) return false;
     // The start banner has shown the goals.

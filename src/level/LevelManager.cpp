@@ -24,6 +24,8 @@ GameStateEvents LevelManager::OnStartPlay;
 GameStateEvents LevelManager::OnWin;
 GameStateEvents LevelManager::OnLose;
 
+void LevelManager::Start() { gameStatus(GameState::MainMenu); }
+
 void LevelManager::Awake() {
     THIS = Instance = this;
     for (int i = 0; i < 20; ++i) {

@@ -45,6 +45,8 @@ public:
     static GameStateEvents OnLose;
 
     void Awake() override;
+    // The controller's first run opens the main menu.
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -56,9 +58,9 @@ public:
     // Interstitial to offer on the next return to the map.
     AD_TYPE adType = AD_TYPE::NONE;
     bool isMenuPlay = false;
-    // The interstitial policy (scene wiring); none in a scene without advertisements.
+    // The interstitial policy (scene wiring; it shows `blankLoading` while an interstitial may be
+    // up); none in a scene without advertisements.
     InterstitialPlacement* adPolicy = nullptr;
-    // Cover shown while an interstitial may be on screen.
     Handle<GameObject> blankLoading;
     // The map view and the board view: exactly one is active.
     Handle<GameObject> mapObject;

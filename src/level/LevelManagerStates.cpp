@@ -11,7 +11,6 @@
 #include "platform/World.h"
 #include "player/InitScript.h"
 #include "player/ProfileKeys.h"
-#include "services/AdsManager.h"
 #include "services/AnalyticsInfo.h"
 #include "services/GameAnalytics.h"
 #include "services/InterstitialPlacement.h"
@@ -197,21 +196,17 @@ void LevelManager::EnableMap(bool enable) {
 
 void LevelManager::MenuPlayEvent() { OnMenuPlay.Raise(); }
 
+// The ad policy runs the return to the map: blank cover, interstitial, and the bounded wait for
+// it to close.
 Routine LevelManager::ShowIntertitials() {
-    if (GameObject* cover = blankLoading.Get()) cover->SetActive(true);
-    if (adPolicy) {
-        if (adType == AD_TYPE::FAIL) adPolicy->ShowAdAt_Fail();
-        if (adType == AD_TYPE::WIN) adPolicy->ShowAdAt_Win();
+    InterstitialPlacement* policy = adPolicy;
+    if (policy) {
+        policy->adType = adType;
+        policy->isMenuPlay = isMenuPlay;
     }
     adType = AD_TYPE::NONE;
-    // An interstitial that never reports closed must not hold the map for ever.
-    const double since = world().clock.unscaledTime;
-    while (AdsManager::adShowned && world().clock.unscaledTime - since < InterstitialPlacement::maxAdSeconds) co_await NextFrame{};
-    if (!isMenuPlay) {
-        if (adPolicy && adPolicy->enableMapScrolling) adPolicy->enableMapScrolling();
-    }
     isMenuPlay = false;
-    if (GameObject* cover = blankLoading.Get()) cover->SetActive(false);
+    if (policy) co_await policy->ShowIntertitials();
 }
 
 void LevelManager::Update() {

@@ -1,5 +1,6 @@
 #include "level/LevelPlayFixture.h"
 
+#include "level/EventsListener.h"
 #include "level/LevelSimulation.h"
 #include "platform/Camera.h"
 #include "player/ProfileKeys.h"
@@ -189,6 +190,18 @@ TEST_F(LevelPlay, MapCameraFollowsTheScreenShape) {
         level().EnableMap(false);
         EXPECT_FLOAT_EQ(world().MainCamera()->orthographicSize, 6.02f);
     }
+}
+
+TEST_F(LevelPlay, ALevelStartRaisesItsEvents) {
+    Start(OpenLevel(5, 5));
+    const auto* listener = world().Find("EventsListener")->GetComponent<EventsListener>();
+    // Entering the game, then the board fill and the entry into WaitForPopup both report the
+    // loaded level; the press of a swipe reports the start of play.
+    EXPECT_EQ(listener->heard[1], 1);
+    EXPECT_EQ(listener->heard[2], 2);
+    board->Swipe(0, 0, SwipeDirection::Right);
+    EXPECT_EQ(listener->heard[5], 1);
+    EXPECT_TRUE(Panel("MainMenu")->activeSelf()) << "the controller opens on the main menu";
 }
 
 TEST_F(LevelPlay, PauseFreezesTheBoard) {

@@ -1,0 +1,28 @@
+#include "level/EventsListener.h"
+
+#include "level/LevelManager.h"
+
+namespace sugarloop {
+
+namespace {
+std::array<GameStateEvents*, 8> Events() {
+    return {&LevelManager::OnMapState,     &LevelManager::OnEnterGame, &LevelManager::OnLevelLoaded, &LevelManager::OnMenuPlay,
+            &LevelManager::OnMenuComplete, &LevelManager::OnStartPlay, &LevelManager::OnWin,         &LevelManager::OnLose};
+}
+}  // namespace
+
+void EventsListener::OnEnable() {
+    if (listening) return;
+    const auto events = Events();
+    for (size_t i = 0; i < events.size(); ++i) tokens[i] = events[i]->Add([this, i] { ++heard[i]; });
+    listening = true;
+}
+
+void EventsListener::OnDisable() {
+    if (!listening) return;
+    const auto events = Events();
+    for (size_t i = 0; i < events.size(); ++i) events[i]->Remove(tokens[i]);
+    listening = false;
+}
+
+}  // namespace sugarloop
