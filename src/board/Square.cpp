@@ -91,37 +91,36 @@ Item* Square::GenItem(bool falling) {
 }
 
 namespace {
-// The piece of `cell` when it extends a run of `color` collected so far, else null.
-Item* JoiningPiece(const Square* cell, int color, const std::vector<Item*>& collection, bool onlyFalling) {
-    Item* piece = cell->item.Get();
-    if (!piece || piece->COLOR != color || piece->destroying || piece->currentType == ItemsTypes::INGREDIENT) return nullptr;
-    if (onlyFalling && !piece->justCreatedItem) return nullptr;
-    for (const Item* collected : collection) {
-        if (collected == piece) return nullptr;
-    }
-    return piece;
+// Whether `piece` extends a run of `color` collected so far.
+bool Joins(const Item* piece, int color, const std::vector<Item*>& collection, bool onlyFalling) {
+    if (!piece || piece->COLOR != color || piece->destroying || piece->currentType == ItemsTypes::INGREDIENT) return false;
+    if (onlyFalling && !piece->justCreatedItem) return false;
+    return std::find(collection.begin(), collection.end(), piece) == collection.end();
 }
-}  // namespace
 
-// The walk recurses into the first neighbour and then the second; along a straight line the
-// recursion only ever returns to pieces already collected, so each side is a plain loop.
-std::vector<Item*>& Square::FindMoreMatches(int color, std::vector<Item*>& collection, FindSeparating separating) {
-    const LevelManager& level = Level();
-    Item* self = JoiningPiece(this, color, collection, level.onlyFalling);
-    if (!self) return collection;
+// The walk from a cell whose piece `self` (already resolved) is of the run's colour. It recurses
+// into the first neighbour and then the second; along a straight line the recursion only ever
+// returns to pieces already collected, so each side is a plain loop.
+void Walk(const LevelManager& level, const Square& from, Item* self, int color, std::vector<Item*>& collection, FindSeparating separating) {
+    if (!Joins(self, color, collection, level.onlyFalling)) return;
     collection.push_back(self);
-    if (separating == FindSeparating::NONE) return collection;
+    if (separating == FindSeparating::NONE) return;
     const bool across = separating == FindSeparating::HORIZONTAL;
     for (const int side : {-1, 1}) {
-        int c = col, r = row;
+        int c = from.col, r = from.row;
         for (;;) {
             (across ? c : r) += side;
             const Square* next = level.GetSquare(c, r);
-            Item* piece = next ? JoiningPiece(next, color, collection, level.onlyFalling) : nullptr;
-            if (!piece) break;
+            Item* piece = next ? next->Piece() : nullptr;
+            if (!Joins(piece, color, collection, level.onlyFalling)) break;
             collection.push_back(piece);
         }
     }
+}
+}  // namespace
+
+std::vector<Item*>& Square::FindMoreMatches(int color, std::vector<Item*>& collection, FindSeparating separating) {
+    Walk(Level(), *this, item.Get(), color, collection, separating);
     return collection;
 }
 
@@ -132,7 +131,7 @@ void Square::FindMatchesAround(FindSeparating separating, int matches, std::vect
     LevelManager& level = Level();
     const auto walk = [&](FindSeparating direction) {
         const size_t before = collection.size();
-        FindMoreMatches(piece->COLOR, collection, direction);
+        Walk(level, *this, piece, piece->COLOR, collection, direction);
         for (size_t i = before; i < collection.size(); ++i) level.MarkCounted(collection[i]);
         if (static_cast<int>(collection.size()) < matches) collection.clear();
     };
