@@ -41,7 +41,7 @@ bool AI::MovableAt(int row, int col) const {
     return row >= 0 && col >= 0 && row < maxRow && col < maxCol && movableGrid[static_cast<size_t>(col + row * maxCol)];
 }
 
-bool AI::TryLinePatterns(int c, int r, int color, Square* target) {
+bool AI::TryLinePatterns(int c, int r, int color) {
     // The mover's offset from the target, then the two pieces it lines up with, in the order
     // the search tries them. Offsets off the board read as no piece.
     struct Pattern {
@@ -52,7 +52,6 @@ bool AI::TryLinePatterns(int c, int r, int color, Square* target) {
         {1, 0, 0, -1, 0, -2}, {1, 0, 0, 1, 0, 2},    {-1, 0, 0, -1, 0, -2}, {-1, 0, 0, 1, 0, 2},
         {-1, 0, 1, 0, 2, 0},  {1, 0, -1, 0, -2, 0},  {0, -1, 0, 1, 0, 2},  {0, 1, 0, -1, 0, -2},
     };
-    if (!target->CanGoInto()) return false;
     for (const Pattern& p : patterns) {
         const int mr = r + p.moverDr, mc = c + p.moverDc;
         if (ColourAt(mr, mc) != color || !MovableAt(mr, mc) || ColourAt(r + p.aDr, c + p.aDc) != color ||
@@ -67,7 +66,7 @@ bool AI::TryLinePatterns(int c, int r, int color, Square* target) {
     return false;
 }
 
-bool AI::TryMiddlePattern(int c, int r, int color, Square* target) {
+bool AI::TryMiddlePattern(int c, int r, int color) {
     // Neighbours of the target in the order bottom, top, left, right.
     struct Found {
         int dc, dr;
@@ -83,7 +82,7 @@ bool AI::TryMiddlePattern(int c, int r, int color, Square* target) {
     if (r >= 1) add(0, -1, vertical);
     if (c >= 1) add(-1, 0, horizontal);
     if (c <= maxCol - 2) add(1, 0, horizontal);
-    if (count != 3 || !target->CanGoInto()) return false;
+    if (count != 3) return false;
     // The odd one out moves into the middle.
     int mover = -1;
     if (vertical == 2 && horizontal == 1) mover = 2;
@@ -110,6 +109,8 @@ bool AI::FindMove() {
     // The board as colours, read once: the patterns look at each cell many times.
     colourGrid.assign(static_cast<size_t>(maxRow * maxCol), noPiece);
     movableGrid.assign(static_cast<size_t>(maxRow * maxCol), false);
+    // Cells a piece can be moved into: they hold a piece and are neither caged nor closed.
+    std::vector<bool> targets(static_cast<size_t>(maxRow * maxCol), false);
     for (int r = 0; r < maxRow; ++r) {
         for (int c = 0; c < maxCol; ++c) {
             const Square* cell = GetSquare(r, c);
@@ -117,6 +118,7 @@ bool AI::FindMove() {
             if (!piece) continue;
             colourGrid[static_cast<size_t>(c + r * maxCol)] = piece->COLOR;
             movableGrid[static_cast<size_t>(c + r * maxCol)] = cell->type != SquareTypes::WIREBLOCK;
+            targets[static_cast<size_t>(c + r * maxCol)] = cell->type != SquareTypes::WIREBLOCK && cell->CanGoInto();
         }
     }
     std::vector<int> piecesOf(static_cast<size_t>(std::max(colors, 0)), 0);
@@ -128,10 +130,9 @@ bool AI::FindMove() {
         if (piecesOf[static_cast<size_t>(color)] < 3) continue;
         for (int c = 0; c < maxCol; ++c) {
             for (int r = 0; r < maxRow; ++r) {
-                Square* target = GetSquare(r, c);
-                if (!target || target->type == SquareTypes::WIREBLOCK || !target->Piece()) continue;
-                if (TryLinePatterns(c, r, color, target) || TryMiddlePattern(c, r, color, target)) {
-                    moveTarget = target;
+                if (!targets[static_cast<size_t>(c + r * maxCol)]) continue;
+                if (TryLinePatterns(c, r, color) || TryMiddlePattern(c, r, color)) {
+                    moveTarget = GetSquare(r, c);
                     return true;
                 }
             }

@@ -38,8 +38,8 @@ public:
 private:
     Routine CheckPossibleCombinesCor();
     Routine showTipCor(std::vector<Handle<Item>> items);
-    bool TryLinePatterns(int c, int r, int color, Square* target);
-    bool TryMiddlePattern(int c, int r, int color, Square* target);
+    bool TryLinePatterns(int c, int r, int color);
+    bool TryMiddlePattern(int c, int r, int color);
 
     int ColourAt(int row, int col) const;
     bool MovableAt(int row, int col) const;
