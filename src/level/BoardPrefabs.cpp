@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <tuple>
 
 #include "board/Item.h"
 #include "board/ItemAnimEvents.h"
@@ -145,15 +144,16 @@ void BoardPrefabs::Register(World& world) {
         object.AddComponent<ItemAnimEvents>();
         return object;
     });
-    for (const auto& [path, sprite, clips] : {std::tuple{"Prefabs/Effects/bomb", "booster_bomb", &BombEffectClips()},
-                                              std::tuple{"Prefabs/Effects/random_color_item", "booster_random_color", &RandomColorEffectClips()}}) {
+    const auto boosterEffect = [&r](const char* path, const char* sprite, const AnimatorController* clips) {
         r.RegisterTemplate(path, [sprite, clips](World& w) -> GameObject& {
             GameObject& object = Picture(w, sprite, sprite, 4, 2.0f);
             object.AddComponent<Animator>(clips);
             object.AddComponent<BoostAnimation>();
             return object;
         });
-    }
+    };
+    boosterEffect("Prefabs/Effects/bomb", "booster_bomb", &BombEffectClips());
+    boosterEffect("Prefabs/Effects/random_color_item", "booster_random_color", &RandomColorEffectClips());
     r.RegisterTemplate("Prefabs/PopupScore", [](World& w) -> GameObject& {
         GameObject& object = w.CreateObject("PopupScore");
         auto& label = object.AddComponent<Text>("", 40);
