@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
@@ -89,6 +90,17 @@ void DesktopGame::AddBackground(World& world) {
     background.localPosition = {eye.x, eye.y, 0};
 }
 
+void DesktopGame::NotifyPause(World& world, bool paused) {
+    // Minimising is the desktop's way of sending the game to the background.
+    // A copy, as a handler may make objects; those made now have nothing to pause yet.
+    const std::vector<GameObject*> objects = world.Objects();
+    for (GameObject* object : objects) {
+        const size_t count = object->Components().size();
+        for (size_t i = 0; i < count; ++i) object->Components()[i]->OnApplicationPause(paused);
+    }
+    if (paused) world.Prefs().Save();
+}
+
 int DesktopGame::Run() {
     if (options.script) {
         const auto text = ReadFile(*options.script);
@@ -145,7 +157,9 @@ int DesktopGame::Run() {
 
 bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer, SdlEventPump& events,
                         FramePacer& pacer) {
-    drawing = !window.Hidden();
+    const bool visible = !window.Hidden();
+    if (visible != drawing) NotifyPause(world, !visible);
+    drawing = visible;
     const float elapsed = pacer.Wait(drawing ? framesPerSecond : hiddenFramesPerSecond);
     if (!events.Pump()) return false;
     // A screenshot run steps in even frames so that it shows the same moment every time.

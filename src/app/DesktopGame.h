@@ -33,6 +33,8 @@ private:
     static std::filesystem::path DefaultConfig();
     static void FitCamera(World& world, const BoardScene& scene);
     static void AddBackground(World& world);
+    // Tells every component that the game went to the background or came back, and saves.
+    static void NotifyPause(World& world, bool paused);
     // True while the loop goes on.
     bool Frame(World& world, SdlWindow& window, SceneRenderer& renderer, SdlEventPump& events, FramePacer& pacer);
 
