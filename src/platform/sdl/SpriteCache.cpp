@@ -1,6 +1,7 @@
 #include "platform/sdl/SpriteCache.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -37,8 +38,10 @@ int SpriteCache::Step(int pixels) {
 const std::string* SpriteCache::Source(const std::string& sprite) {
     auto [it, inserted] = sources.try_emplace(sprite);
     if (inserted) {
-        std::ifstream in(folder / (sprite + ".svg"), std::ios::binary);
-        if (IsSpriteName(sprite) && in) {
+        // Names are plain words: nothing outside the sprite folder can be reached through one.
+        std::ifstream in;
+        if (IsSpriteName(sprite)) in.open(folder / (sprite + ".svg"), std::ios::binary);
+        if (in) {
             std::ostringstream text;
             text << in.rdbuf();
             it->second = text.str();
