@@ -4,7 +4,6 @@
 #include <fstream>
 #include <random>
 #include <sstream>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
@@ -92,12 +91,7 @@ void DesktopGame::AddBackground(World& world) {
 
 void DesktopGame::NotifyPause(World& world, bool paused) {
     // Minimising is the desktop's way of sending the game to the background.
-    // A copy, as a handler may make objects; those made now have nothing to pause yet.
-    const std::vector<GameObject*> objects = world.Objects();
-    for (GameObject* object : objects) {
-        const size_t count = object->Components().size();
-        for (size_t i = 0; i < count; ++i) object->Components()[i]->OnApplicationPause(paused);
-    }
+    world.ApplicationPause(paused);
     if (paused) world.Prefs().Save();
 }
 

@@ -33,7 +33,7 @@ private:
     static std::filesystem::path DefaultConfig();
     static void FitCamera(World& world, const BoardScene& scene);
     static void AddBackground(World& world);
-    // Tells every component that the game went to the background or came back, and saves.
+    // Tells the world that the game went to the background or came back, and saves on the way out.
     static void NotifyPause(World& world, bool paused);
     // True while the loop goes on.
     bool Frame(World& world, SdlWindow& window, SceneRenderer& renderer, SdlEventPump& events, FramePacer& pacer);
