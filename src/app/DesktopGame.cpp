@@ -1,6 +1,5 @@
 #include "app/DesktopGame.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -8,12 +7,14 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "app/GameServices.h"
 #include "app/LevelLauncher.h"
 #include "level/BoardScene.h"
 #include "level/LevelManager.h"
 #include "platform/Camera.h"
 #include "platform/DataDirectory.h"
 #include "platform/GameObject.h"
+#include "platform/Settings.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UIEventSystem.h"
 #include "platform/World.h"
@@ -41,17 +42,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 }
 }  // namespace
 
-std::filesystem::path DesktopGame::DefaultConfig() {
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && std::filesystem::path(xdg).is_absolute()) {
-        return std::filesystem::path(xdg) / "sugarloop" / "settings.json";
-    }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".config" / "sugarloop" / "settings.json";
-}
-
 DesktopGame::WindowSize DesktopGame::ReadWindowSize() const {
     WindowSize size;
-    const std::filesystem::path file = options.config.value_or(DefaultConfig());
+    const std::filesystem::path file = Settings::Resolve(options.config);
     if (const auto text = ReadFile(file)) {
         const auto settings = nlohmann::json::parse(*text, nullptr, false);
         if (settings.is_discarded() || !settings.is_object()) {
@@ -133,6 +126,8 @@ int DesktopGame::Run() {
 
     world.CreateObject("EventSystem").AddComponent<UIEventSystem>();
     BoardScene scene = BoardScene::Build(world);
+    GameServices services(world, Settings::Load(Settings::Resolve(options.config)), dataDir);
+    services.Attach(scene, dialogs);
     if (!LevelLauncher::Start(world, scene, options.level)) {
         spdlog::error("level {} could not be opened", options.level);
         return 2;

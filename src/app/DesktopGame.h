@@ -30,7 +30,6 @@ private:
         int height = 960;
     };
     WindowSize ReadWindowSize() const;
-    static std::filesystem::path DefaultConfig();
     static void FitCamera(World& world, const BoardScene& scene);
     static void AddBackground(World& world);
     // Tells the world that the game went to the background or came back, and saves on the way out.

@@ -9,9 +9,11 @@ namespace sugarloop {
 
 bool LevelLauncher::Start(World& world, BoardScene& scene, int level) {
     world.Prefs().SetInt("OpenLevel", level);
-    scene.level->LoadLevel();
+    // The scene's first run opens the main menu; then the level is prepared.
+    world.Step(0);
+    scene.level->gameStatus(GameState::PrepareGame);
     if (!scene.level->levelLoaded) return false;
-    // The board slides in and then switches the level to playing by itself.
+    // The start banner has shown the goals; the board slides in and starts play by itself.
     scene.level->gameStatus(GameState::WaitForPopup);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
+#include "platform/UIEventSystem.h"
 #include "platform/Wait.h"
 #include "platform/World.h"
 #include "player/InitScript.h"
@@ -238,6 +239,8 @@ void LevelManager::Update() {
         Collider2D* hit = w.OverlapPoint(camera->ScreenToWorldPoint(w.input.mousePosition()));
         return hit ? hit->gameObject().GetComponent<Item>() : nullptr;
     };
+    // A press on a button or panel is not a press on the board.
+    if (UIEventSystem::Current && UIEventSystem::Current->PressTakenByUI()) return;
     if (w.input.GetMouseButtonDown()) {
         OnStartPlay.Raise();
         Item* piece = pieceUnderPointer();

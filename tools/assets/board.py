@@ -158,12 +158,14 @@ def _frame(d):
     return svg
 
 
+# Edge pieces sit 0.425 of a cell out from the centre of a border cell and corner pieces 0.015, so
+# these centre lines put the band just inside the board's edge, meeting at the corners.
 def outline_edge():
-    return _frame("M10 0 L10 128")
+    return _frame("M55 0 L55 128")
 
 
 def outline_outer_corner():
-    return _frame("M118 0 L118 96 A22 22 0 0 1 96 118 L0 118")
+    return _frame("M116 0 L116 94 A22 22 0 0 1 94 116 L0 116")
 
 
 def outline_inner_corner():

@@ -1,0 +1,64 @@
+#include "app/GameServices.h"
+
+#include <vector>
+
+#include "app/AdPanel.h"
+#include "level/BoardScene.h"
+#include "level/LevelManager.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "platform/http/HttpAnalyticsPoster.h"
+#include "platform/local/LocalAdvertising.h"
+#include "player/InitScript.h"
+#include "services/AdsManager.h"
+#include "services/AnalyticsInfo.h"
+#include "services/GameAnalytics.h"
+#include "services/ShowRewardedVideoScript1.h"
+#include "social/SocialController.h"
+
+namespace sugarloop {
+
+namespace {
+std::vector<std::string> ServiceAddresses(const Settings& settings) {
+    std::vector<std::string> urls;
+    for (const std::string& url : {settings.remoteConfigUrl, settings.analyticsCollectorUrl}) {
+        if (!url.empty()) urls.push_back(url);
+    }
+    return urls;
+}
+}  // namespace
+
+GameServices::GameServices(World& world, Settings given, const std::filesystem::path& dataDir)
+    : world(world),
+      settings(std::move(given)),
+      reachability(ServiceAddresses(settings), settings.httpTimeoutSeconds),
+      remoteConfig(settings.remoteConfigUrl, settings.httpTimeoutSeconds),
+      analytics(dataDir),
+      adPolicy(world.Prefs(), reachability, world.clock) {
+    if (!settings.analyticsCollectorUrl.empty()) {
+        poster = std::make_unique<HttpAnalyticsPoster>(settings.analyticsCollectorUrl, settings.httpTimeoutSeconds);
+        analytics.forward = [this](const nlohmann::json& record) { poster->Enqueue(record); };
+    }
+}
+
+GameServices::~GameServices() { analytics.forward = nullptr; }
+
+void GameServices::Attach(BoardScene& scene, NativeDialogs& dialogs) {
+    world.CreateObject("SocialController").AddComponent<SocialController>();
+    world.CreateObject("InitScript").AddComponent<InitScript>(calendar, notifications);
+    GameObject& ads = world.CreateObject("Advertising");
+    auto& sdk = ads.AddComponent<LocalAdvertising>(settings);
+    world.CreateObject("AdsManager").AddComponent<AdsManager>(sdk, reachability, settings);
+    world.CreateObject("RewardedVideo").AddComponent<ShowRewardedVideoScript1>(dialogs, reachability);
+    world.CreateObject("GameAnalytics").AddComponent<GameAnalytics>(analytics, remoteConfig);
+    world.CreateObject("AnalyticsInfo").AddComponent<AnalyticsInfo>();
+    AdPanel::Build(world, *scene.canvasGlobal, sdk);
+
+    LevelManager& level = *scene.level;
+    level.adPolicy = &adPolicy;
+    adPolicy.showBlankLoading = [&level](bool shown) {
+        if (GameObject* cover = level.blankLoading.Get()) cover->SetActive(shown);
+    };
+}
+
+}  // namespace sugarloop
