@@ -11,6 +11,10 @@ bool ParseNumber(std::string_view text, T& value, T least) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc{} && end == text.data() + text.size() && value >= least;
 }
+bool ParseSeconds(std::string_view text, double& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() && value >= 0;
+}
 }  // namespace
 
 std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const char* const> args) {
@@ -19,6 +23,10 @@ std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const char* co
         const std::string_view name = args[i];
         if (name == "--help" || name == "-h") {
             o.help = true;
+            continue;
+        }
+        if (name == "--stats") {
+            o.stats = true;
             continue;
         }
         if (i + 1 >= args.size()) return std::string(name) + " needs a value (see --help)";
@@ -46,9 +54,16 @@ std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const char* co
             o.width = w;
             o.height = h;
         } else if (name == "--screenshot") {
-            o.screenshot = value;
-        } else if (name == "--frames") {
-            if (!ParseNumber(value, o.frames, 1)) return bad("a number of frames from 1");
+            const size_t colon = value.find(':');
+            double at = 0;
+            if (colon == std::string_view::npos || !ParseSeconds(value.substr(0, colon), at) || colon + 1 == value.size()) {
+                return bad("SECONDS:FILE.png");
+            }
+            o.screenshots.push_back({at, std::filesystem::path(std::string(value.substr(colon + 1)))});
+        } else if (name == "--quit-after") {
+            double at = 0;
+            if (!ParseSeconds(value, at)) return bad("a number of seconds");
+            o.quitAfter = at;
         } else if (name == "--script") {
             o.script = value;
         } else {

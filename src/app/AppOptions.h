@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace sugarloop {
 
@@ -18,9 +19,15 @@ struct AppOptions {
     std::optional<uint32_t> seed;
     std::optional<int> width;
     std::optional<int> height;
-    std::optional<std::filesystem::path> screenshot;
-    int frames = 120;
+    struct Screenshot {
+        double atSeconds = 0;
+        std::filesystem::path file;
+    };
+    // Saved when the game clock reaches each time; a run with screenshots steps in even frames.
+    std::vector<Screenshot> screenshots;
+    std::optional<double> quitAfter;
     std::optional<std::filesystem::path> script;
+    bool stats = false;
     bool help = false;
 
     static constexpr std::string_view Usage =
@@ -30,9 +37,10 @@ struct AppOptions {
         "  --level N           level to open (default 1)\n"
         "  --seed N            fixes the random board, for repeatable runs\n"
         "  --size WxH          window size in pixels (default 540x960)\n"
-        "  --screenshot FILE   draws --frames frames at 60 per second, saves them as PNG and exits\n"
-        "  --frames N          frames before the screenshot (default 120)\n"
+        "  --screenshot S:FILE saves what is on screen as PNG after S seconds (repeatable)\n"
+        "  --quit-after S      ends the run after S seconds (default: after the last screenshot)\n"
         "  --script FILE       timed input: lines of 'SECONDS press|move|release X Y' or 'SECONDS back'\n"
+        "  --stats             prints start-up time, frame times (p50, p99) and peak memory at exit\n"
         "  --help              this text\n";
 
     // The options, or a message that names the argument at fault.

@@ -1,6 +1,8 @@
 #include "app/DesktopGame.h"
 
+#include <cstdio>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -114,7 +116,7 @@ int DesktopGame::Run() {
     SqlitePlayerPrefs prefs(dataDir, dialogs);
 
     // Screenshots are for checks: the same board every run unless a seed is given.
-    const uint32_t seed = options.seed.value_or(options.screenshot ? 1 : std::random_device{}());
+    const uint32_t seed = options.seed.value_or(!options.screenshots.empty() ? 1 : std::random_device{}());
     World world(seed);
     world.SetPrefs(&prefs);
     SdlAudioPlayer audio(world.resources.Root() / "sounds");
@@ -141,6 +143,7 @@ int DesktopGame::Run() {
     while (Frame(world, window, renderer, events, pacer)) {
     }
     prefs.Save();
+    if (options.stats) std::fputs(stats.Report().c_str(), stdout);
     return exitCode;
 }
 
@@ -151,17 +154,31 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
     drawing = visible;
     const float elapsed = pacer.Wait(drawing ? framesPerSecond : hiddenFramesPerSecond);
     if (!events.Pump()) return false;
-    // A screenshot run steps in even frames so that it shows the same moment every time.
-    const float frame = options.screenshot ? static_cast<float>(1 / framesPerSecond) : elapsed;
+    // A run with screenshots steps in even frames so that it shows the same moment every time.
+    const float frame = options.screenshots.empty() ? elapsed : static_cast<float>(1 / framesPerSecond);
     if (script) script->Feed(world.clock.unscaledTime + frame, world.input);
+    stats.BeginFrame();
     world.Step(frame);
-    if (options.screenshot && world.clock.frameCount >= options.frames) {
+    const double now = world.clock.unscaledTime;
+    for (const auto& shot : options.screenshots) {
+        if (shot.atSeconds > now || shot.atSeconds <= now - frame) continue;
         if (!drawing) renderer.Draw(world);
-        exitCode = window.SavePng(*options.screenshot) ? 0 : 1;
-        return false;
+        if (!window.SavePng(shot.file)) exitCode = 1;
     }
     if (drawing) renderer.Present();
-    return true;
+    stats.EndFrame();
+    if (drawing) stats.FirstFramePresented();
+    return now < QuitTime();
+}
+
+double DesktopGame::QuitTime() const {
+    if (options.quitAfter) return *options.quitAfter;
+    double last = std::numeric_limits<double>::infinity();
+    if (!options.screenshots.empty()) {
+        last = 0;
+        for (const auto& shot : options.screenshots) last = std::max(last, shot.atSeconds);
+    }
+    return last;
 }
 
 }  // namespace sugarloop

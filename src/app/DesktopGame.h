@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/AppOptions.h"
+#include "app/FrameStats.h"
 #include "platform/InputScript.h"
 
 namespace sugarloop {
@@ -36,9 +37,12 @@ private:
     static void NotifyPause(World& world, bool paused);
     // True while the loop goes on.
     bool Frame(World& world, SdlWindow& window, SceneRenderer& renderer, SdlEventPump& events, FramePacer& pacer);
+    // Game seconds after which the run ends: --quit-after, else the last screenshot, else never.
+    double QuitTime() const;
 
     AppOptions options;
     std::optional<InputScript> script;
+    FrameStats stats;
     bool drawing = true;
     int exitCode = 0;
 };
