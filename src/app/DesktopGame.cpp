@@ -11,6 +11,9 @@
 
 #include "app/GameServices.h"
 #include "app/LevelLauncher.h"
+#include "board/AI.h"
+#include "board/Item.h"
+#include "board/Square.h"
 #include "level/BoardScene.h"
 #include "level/LevelManager.h"
 #include "platform/Camera.h"
@@ -20,6 +23,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/UIEventSystem.h"
 #include "platform/World.h"
+#include "player/InitScript.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudioPlayer.h"
@@ -143,7 +147,12 @@ int DesktopGame::Run() {
     while (Frame(world, window, renderer, events, pacer)) {
     }
     prefs.Save();
-    if (options.stats) std::fputs(stats.Report().c_str(), stdout);
+    if (options.stats) {
+        std::fputs(stats.Report().c_str(), stdout);
+        const LevelManager& level = *scene.level;
+        std::printf("stats: level %d state %d score %d lives %d\n", level.currentLevel, static_cast<int>(level.gameStatus()),
+                    level.Score, InitScript::Lifes);
+    }
     return exitCode;
 }
 
@@ -156,7 +165,9 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
     if (!events.Pump()) return false;
     // A run with screenshots steps in even frames so that it shows the same moment every time.
     const float frame = options.screenshots.empty() ? elapsed : static_cast<float>(1 / framesPerSecond);
-    if (script) script->Feed(world.clock.unscaledTime + frame, world.input);
+    if (script) {
+        script->Feed(world.clock.unscaledTime + frame, world.input, [&](double at) { ScheduleHintedDrag(world, at); });
+    }
     stats.BeginFrame();
     world.Step(frame);
     const double now = world.clock.unscaledTime;
@@ -169,6 +180,26 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
     stats.EndFrame();
     if (drawing) stats.FirstFramePresented();
     return now < QuitTime();
+}
+
+void DesktopGame::ScheduleHintedDrag(World& world, double at) {
+    AI* search = AI::THIS;
+    const Camera* camera = world.MainCamera();
+    if (!search || !camera || !search->FindMove() || search->nextMoveItems.empty()) {
+        spdlog::warn("input script: no move to hint at {:.2f} s", at);
+        return;
+    }
+    const Item* mover = search->nextMoveItems.front().Get();
+    const Square* target = search->moveTarget.Get();
+    if (!mover || !target) return;
+    const Vector3 from = camera->WorldToScreenPoint(mover->gameObject().Position());
+    const Vector3 to = camera->WorldToScreenPoint(target->gameObject().Position());
+    using Action = InputScript::Action;
+    const Vector3 halfway{(from.x + to.x) / 2, (from.y + to.y) / 2, 0};
+    script->Schedule({{at, Action::Press, from.x, from.y},
+                      {at + 0.05, Action::Move, halfway.x, halfway.y},
+                      {at + 0.1, Action::Move, to.x, to.y},
+                      {at + 0.2, Action::Release, to.x, to.y}});
 }
 
 double DesktopGame::QuitTime() const {

@@ -37,6 +37,8 @@ private:
     static void NotifyPause(World& world, bool paused);
     // True while the loop goes on.
     bool Frame(World& world, SdlWindow& window, SceneRenderer& renderer, SdlEventPump& events, FramePacer& pacer);
+    // A scripted "hint": the drag of the move the move search finds, as timed pointer events.
+    void ScheduleHintedDrag(World& world, double at);
     // Game seconds after which the run ends: --quit-after, else the last screenshot, else never.
     double QuitTime() const;
 

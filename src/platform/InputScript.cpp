@@ -1,5 +1,6 @@
 #include "platform/InputScript.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/Input.h"
@@ -13,6 +14,7 @@ bool ActionNamed(const std::string& word, InputScript::Action& action) {
         {"move", InputScript::Action::Move},
         {"release", InputScript::Action::Release},
         {"back", InputScript::Action::Back},
+        {"hint", InputScript::Action::Hint},
     };
     for (auto [name, value] : names) {
         if (word == name) {
@@ -43,9 +45,9 @@ std::variant<InputScript, InputScript::Fault> InputScript::Parse(std::string_vie
             return Fault{number, "times must start at 0 or later and not go back"};
         }
         if (!(words >> word) || !ActionNamed(word, e.action)) {
-            return Fault{number, "expected press, move, release or back after the time"};
+            return Fault{number, "expected press, move, release, back or hint after the time"};
         }
-        if (e.action != Action::Back && !(words >> e.x >> e.y)) {
+        if (e.action != Action::Back && e.action != Action::Hint && !(words >> e.x >> e.y)) {
             return Fault{number, "expected x and y after " + word};
         }
         if (words >> word) return Fault{number, "unexpected \"" + word + "\" at the end"};
@@ -54,16 +56,25 @@ std::variant<InputScript, InputScript::Fault> InputScript::Parse(std::string_vie
     return script;
 }
 
-void InputScript::Feed(double seconds, Input& input) {
+void InputScript::Feed(double seconds, Input& input, const std::function<void(double at)>& onHint) {
     for (; next < events.size() && events[next].at <= seconds; ++next) {
-        const Event& e = events[next];
+        const Event e = events[next];
         switch (e.action) {
             case Action::Press: input.QueuePress(e.x, e.y); break;
             case Action::Move: input.QueueMove(e.x, e.y); break;
             case Action::Release: input.QueueRelease(e.x, e.y); break;
             case Action::Back: input.QueueBack(); break;
+            case Action::Hint:
+                if (onHint) onHint(e.at);
+                break;
         }
     }
+}
+
+void InputScript::Schedule(const std::vector<Event>& more) {
+    events.insert(events.end(), more.begin(), more.end());
+    std::stable_sort(events.begin() + static_cast<std::ptrdiff_t>(next), events.end(),
+                     [](const Event& a, const Event& b) { return a.at < b.at; });
 }
 
 }  // namespace sugarloop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,10 +15,11 @@ class Input;
 // One event a line, '#' starts a comment:
 //   <seconds> press|move|release <x> <y>     (screen pixels of the 720×1280 canvas)
 //   <seconds> back
+//   <seconds> hint                            (drags the move the game would hint)
 // Seconds count from the start and must not decrease.
 class InputScript {
 public:
-    enum class Action { Press, Move, Release, Back };
+    enum class Action { Press, Move, Release, Back, Hint };
     struct Event {
         double at = 0;
         Action action = Action::Press;
@@ -32,8 +34,11 @@ public:
     // The script, or the first fault with its line number.
     static std::variant<InputScript, Fault> Parse(std::string_view text);
 
-    // Queues every event due by `seconds`.
-    void Feed(double seconds, Input& input);
+    // Queues every event due by `seconds`; a hint is handed to `onHint`, which usually answers
+    // with Schedule.
+    void Feed(double seconds, Input& input, const std::function<void(double at)>& onHint = {});
+    // Adds pointer events to come, keeping the script in time order.
+    void Schedule(const std::vector<Event>& more);
     bool Finished() const { return next >= events.size(); }
     const std::vector<Event>& Events() const { return events; }
 
