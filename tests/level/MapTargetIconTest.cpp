@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Reading stops at the faulty line; what it read before stands.
                       IconCase{"Level12", "MODE 2\nLIMIT x/1\n", "icon_goal_ingredient"},
                       IconCase{"Level12", nullptr, "icon_goal_score"},
-                      IconCase{"Level13", "MODE 3\n", "icon_goal_score"}),
+                      IconCase{"Level999", "MODE 3\n", "icon_goal_score"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
