@@ -12,6 +12,8 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "ui/BoostIcon.h"
+#include "ui/HudBuilder.h"
+#include "ui/MapBuilder.h"
 #include "ui/MusicBase.h"
 #include "ui/ProgressBarScript.h"
 #include "ui/SoundBase.h"
@@ -30,33 +32,6 @@ constexpr std::array<Color, 6> pieceColors{{
     {0.62f, 0.35f, 0.90f, 1},
     {0.98f, 0.45f, 0.75f, 1},
 }};
-}  // namespace
-
-namespace {
-// Goal panels, star effects, score bar and the in-level booster buttons.
-void BuildHud(World& world, GameObject& canvas, LevelManager& level) {
-    GameObject& ingredients = world.CreateObject("Ingredients", &canvas);
-    for (int k = 1; k <= 4; ++k) world.CreateObject("Ingr" + std::to_string(k), &ingredients).AddComponent<SpriteRenderer>();
-    level.ingrObject = &ingredients;
-    level.blocksObject = &world.CreateObject("Blocks", &canvas);
-    level.scoreTargetObject = &world.CreateObject("ScoreTarget", &canvas);
-    for (int k = 0; k < 3; ++k) {
-        GameObject& star = world.CreateObject("Star" + std::to_string(k + 1), &canvas);
-        star.SetActive(false);
-        level.starAnims[static_cast<size_t>(k)] = &star;
-    }
-    GameObject& bar = world.CreateObject("ScoreBar", &canvas);
-    bar.AddComponent<Image>("score_bar_fill").fill = Image::Fill::Horizontal;
-    level.progressBar = &bar.AddComponent<ProgressBarScript>();
-    level.ingrediendSprites = {"", "ingredient_1", "ingredient_2"};
-    for (int colour = 0; colour < 6; ++colour) level.ingrediendSprites.push_back("piece_" + std::to_string(colour));
-
-    GameObject& boosts = world.CreateObject("InGameBoosts", &canvas);
-    for (BoostType type : {BoostType::ExtraMoves, BoostType::ExtraTime, BoostType::Bomb, BoostType::Hand, BoostType::Random_color}) {
-        GameObject& button = world.CreateObject("Boost" + std::to_string(static_cast<int>(type)), &boosts);
-        level.InGameBoosts.emplace_back(&button.AddComponent<BoostIcon>(type));
-    }
-}
 }  // namespace
 
 BoardScene BoardScene::Build(World& world) {
@@ -99,7 +74,7 @@ BoardScene BoardScene::Build(World& world) {
     level.mapObject = &map;
     level.levelObject = &board;
     level.blankLoading = scene.canvasGlobal->Find("BlankLoading");
-    BuildHud(world, *scene.canvas, level);
+    HudBuilder::Build(world, level);
     GameObject& empty = world.CreateObject("emptyBoostIcon", &controller);
     empty.SetActive(false);
     scene.level->emptyBoostIcon = &empty.AddComponent<BoostIcon>(BoostType::None);
@@ -115,6 +90,7 @@ BoardScene BoardScene::Build(World& world) {
 
     scene.ai = &world.CreateObject("AI").AddComponent<AI>();
     world.CreateObject("EventsListener").AddComponent<EventsListener>();
+    MapBuilder::Build(world, map, *scene.canvas);
     return scene;
 }
 

@@ -1,0 +1,260 @@
+#include "ui/LevelsMap.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "platform/UICanvas.h"
+#include "platform/World.h"
+#include "player/ProfileKeys.h"
+#include "ui/MapLevelNumber.h"
+#include "ui/MapTargetIcon.h"
+
+namespace sugarloop {
+
+LevelsMap* LevelsMap::Instance = nullptr;
+LevelSelectedEvent LevelsMap::OnLevelSelected;
+bool LevelsMap::scrollingEnabled = true;
+
+namespace {
+// A UI object of the given size whose centre sits `centre` away from its parent's anchor point.
+GameObject& Place(World& world, std::string name, GameObject& parent, Vector3 anchor, Vector3 centre, float width, float height) {
+    GameObject& object = world.CreateObject(std::move(name), &parent);
+    object.AddComponent<RectTransform>(anchor, width, height);
+    object.localPosition = centre;
+    return object;
+}
+
+constexpr Vector3 topLeft{0, 0, 0};
+constexpr Vector3 middle{0.5f, 0.5f, 0};
+constexpr float pageHeight = RectTransform::ReferenceHeight;
+}  // namespace
+
+LevelsMap::~LevelsMap() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void LevelsMap::Awake() { Instance = this; }
+
+void LevelsMap::OnEnable() {
+    if (!built) Build();
+    if (GameObject* shown = view.Get()) shown->SetActive(true);
+    lastTime = world().clock.unscaledTime;
+    tracking = false;
+    Reload();
+    CenterOnPlayer();
+}
+
+void LevelsMap::OnDisable() {
+    if (GameObject* shown = view.Get()) shown->SetActive(false);
+    scroller.Release();
+    tracking = false;
+}
+
+int LevelsMap::CountLevels() const {
+    int count = 0;
+    while (world().resources.LoadText("Levels/" + std::to_string(count + 1))) ++count;
+    return count;
+}
+
+float LevelsMap::ViewHeight() const {
+    const GameObject* shown = view.Get();
+    const RectTransform* rect = shown ? shown->GetComponent<RectTransform>() : nullptr;
+    return rect ? rect->LocalRect().height : pageHeight;
+}
+
+float LevelsMap::ContentHeight() const {
+    const int steps = std::max(LevelCount() - 1, 0);
+    return std::max(2 * endMargin + static_cast<float>(steps) * markerSpacing, ViewHeight());
+}
+
+Vector3 LevelsMap::MarkerPoint(int level) const {
+    const float step = static_cast<float>(level - 1);
+    return {RectTransform::ReferenceWidth / 2 + pathSwing * std::sin(step * 0.85f), ContentHeight() - endMargin - step * markerSpacing, 0};
+}
+
+void LevelsMap::Build() {
+    GameObject* shown = view.Get();
+    if (!shown) return;
+    built = true;
+    World& w = world();
+    markers.clear();
+    markers.resize(static_cast<size_t>(CountLevels()));
+    const float height = ContentHeight();
+
+    GameObject& scrolled = w.CreateObject("MapContent", shown);
+    auto& rect = scrolled.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = topLeft;
+    rect.sizeDelta = {RectTransform::ReferenceWidth, height, 0};
+    content = &scrolled;
+
+    // Pages of background from the bottom up; the top one may stick out above the content.
+    for (int page = 0; page * pageHeight < height; ++page) {
+        GameObject& tile = w.CreateObject("Background" + std::to_string(page + 1), &scrolled);
+        auto& tileRect = tile.AddComponent<RectTransform>();
+        tileRect.anchorMin = tileRect.anchorMax = tileRect.pivot = topLeft;
+        tileRect.sizeDelta = {RectTransform::ReferenceWidth, pageHeight, 0};
+        tile.localPosition = {0, height - static_cast<float>(page + 1) * pageHeight, 0};
+        tile.AddComponent<Image>(backgroundSprite);
+    }
+    for (int level = 1; level < LevelCount(); ++level) MakePath(scrolled, level);
+    for (int level = 1; level <= LevelCount(); ++level) markers[static_cast<size_t>(level - 1)] = &MakeMarker(scrolled, level);
+
+    GameObject& you = Place(w, "PlayerMarker", scrolled, topLeft, {}, 104, 104);
+    you.AddComponent<Image>(playerSprite);
+    player = &you;
+    UpdateRange();
+}
+
+void LevelsMap::MakePath(GameObject& parent, int level) {
+    const Vector3 from = MarkerPoint(level);
+    const Vector3 to = MarkerPoint(level + 1);
+    for (int k = 1; k <= dotsPerStep; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(dotsPerStep + 1);
+        const Vector3 at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, 0};
+        Place(world(), "Path", parent, topLeft, at, 30, 30).AddComponent<Image>(pathSprite);
+    }
+}
+
+GameObject& LevelsMap::MakeMarker(GameObject& parent, int level) {
+    World& w = world();
+    GameObject& marker = Place(w, "Level" + std::to_string(level), parent, topLeft, MarkerPoint(level), markerSize, markerSize);
+    marker.AddComponent<Image>(markerSprite);
+
+    GameObject& badge = w.CreateObject("Badge", &marker);
+    badge.AddComponent<RectTransform>().Stretch();
+    GameObject& number = w.CreateObject("Number", &badge);
+    number.AddComponent<RectTransform>().Stretch(14);
+    auto& label = number.AddComponent<Text>("", 46);
+    label.outlineColor = {0.45f, 0.1f, 0.3f, 1};
+    label.outlineWidth = 3;
+    number.AddComponent<MapLevelNumber>();
+
+    const float starSize = markerSize * 0.36f;
+    const std::array<Vector3, 3> starPlaces{{{-starSize, -markerSize * 0.58f, 0}, {0, -markerSize * 0.68f, 0}, {starSize, -markerSize * 0.58f, 0}}};
+    for (size_t k = 0; k < starPlaces.size(); ++k) {
+        Place(w, "Star" + std::to_string(k + 1), marker, middle, starPlaces[k], starSize, starSize).AddComponent<Image>(emptyStarSprite);
+    }
+    Place(w, "Lock", marker, middle, {0, 4, 0}, markerSize * 0.55f, markerSize * 0.55f).AddComponent<Image>(lockSprite);
+    GameObject& goal = Place(w, "TargetIcon", marker, middle, {markerSize * 0.42f, markerSize * 0.4f, 0}, markerSize * 0.42f, markerSize * 0.42f);
+    goal.AddComponent<Image>();
+    goal.AddComponent<MapTargetIcon>();
+    return marker;
+}
+
+GameObject* LevelsMap::LevelMarker(int level) const {
+    if (level < 1 || level > LevelCount()) return nullptr;
+    return markers[static_cast<size_t>(level - 1)].Get();
+}
+
+int LevelsMap::Stars(int level) const { return world().Prefs().GetInt(ProfileKeys::LevelStars(level), 0); }
+
+bool LevelsMap::IsLocked(int level) const { return level >= 2 && Stars(level - 1) <= 0; }
+
+int LevelsMap::HighestUnlocked() const {
+    for (int level = LevelCount(); level >= 2; --level) {
+        if (!IsLocked(level)) return level;
+    }
+    return 1;
+}
+
+void LevelsMap::ShowProgress(GameObject& marker, int level) {
+    const bool locked = IsLocked(level);
+    const int stars = locked ? 0 : Stars(level);
+    if (auto* picture = marker.GetComponent<Image>()) picture->sprite = locked ? lockedMarkerSprite : markerSprite;
+    if (GameObject* lock = marker.Find("Lock")) lock->SetActive(locked);
+    if (GameObject* badge = marker.Find("Badge")) badge->SetActive(!locked);
+    for (int k = 1; k <= 3; ++k) {
+        GameObject* star = marker.Find("Star" + std::to_string(k));
+        if (!star) continue;
+        star->SetActive(!locked);
+        if (auto* picture = star->GetComponent<Image>()) picture->sprite = k <= stars ? starSprite : emptyStarSprite;
+    }
+}
+
+void LevelsMap::Reload() {
+    for (int level = 1; level <= LevelCount(); ++level) {
+        if (GameObject* marker = LevelMarker(level)) ShowProgress(*marker, level);
+    }
+    if (LevelCount() == 0) return;
+    const int highest = HighestUnlocked();
+    if (GameObject* you = player.Get()) you->localPosition = MarkerPoint(highest) + Vector3{0, -markerSize * 1.15f, 0};
+    PlayerPrefs& prefs = world().Prefs();
+    if (Read(prefs, ProfileKeys::CurrentUnlockedLevel) != highest) {
+        Write(prefs, ProfileKeys::CurrentUnlockedLevel, highest);
+        prefs.Save();
+    }
+}
+
+void LevelsMap::ClearProgress() {
+    PlayerPrefs& prefs = world().Prefs();
+    for (int level = 1; level <= LevelCount(); ++level) prefs.DeleteKey(ProfileKeys::LevelStars(level));
+    prefs.Save();
+    Reload();
+}
+
+void LevelsMap::UpdateRange() {
+    const float lowest = ViewHeight() - ContentHeight();
+    scroller.SetRange(lowest, 0);
+    ApplyOffset();
+}
+
+void LevelsMap::CenterOnPlayer() {
+    if (LevelCount() == 0) return;
+    UpdateRange();
+    scroller.JumpTo(ViewHeight() / 2 - MarkerPoint(HighestUnlocked()).y);
+    ApplyOffset();
+}
+
+void LevelsMap::ApplyOffset() {
+    if (GameObject* scrolled = content.Get()) scrolled->localPosition.y = scroller.Offset();
+}
+
+void LevelsMap::Update() {
+    const double now = world().clock.unscaledTime;
+    const float seconds = static_cast<float>(now - lastTime);
+    lastTime = now;
+    TrackPointer(seconds);
+    if (!scrollingEnabled) scroller.JumpTo(scroller.Offset());
+    scroller.Coast(seconds);
+    ApplyOffset();
+}
+
+void LevelsMap::TrackPointer(float seconds) {
+    const Input& input = world().input;
+    const Vector3 point = UICanvas::ScreenToCanvas(world(), input.mousePosition());
+    if (input.GetMouseButtonDown()) {
+        tracking = true;
+        moved = false;
+        pressPoint = point;
+        lastY = point.y;
+        if (scrollingEnabled) scroller.Press();
+    } else if (tracking && (input.GetMouseButton() || input.GetMouseButtonUp())) {
+        if (std::abs(point.y - pressPoint.y) > tapSlop || std::abs(point.x - pressPoint.x) > tapSlop) moved = true;
+        if (scrollingEnabled) scroller.DragBy(point.y - lastY, seconds);
+        lastY = point.y;
+    }
+    if (tracking && input.GetMouseButtonUp()) {
+        tracking = false;
+        scroller.Release();
+        if (!moved) Tap(pressPoint);
+    }
+}
+
+void LevelsMap::Tap(Vector3 canvasPoint) const {
+    for (int level = 1; level <= LevelCount(); ++level) {
+        const GameObject* marker = LevelMarker(level);
+        const auto* rect = marker ? marker->GetComponent<RectTransform>() : nullptr;
+        if (!rect || !rect->CanvasRect().Contains(canvasPoint)) continue;
+        // A locked level stays closed: its marker only shows the lock.
+        if (!IsLocked(level)) OnLevelSelected.Raise(level);
+        return;
+    }
+}
+
+}  // namespace sugarloop

@@ -1,0 +1,50 @@
+#include "ui/MapLevelClick.h"
+
+#include <algorithm>
+
+#include "level/LevelManager.h"
+#include "platform/GameObject.h"
+#include "platform/UIEventSystem.h"
+#include "platform/World.h"
+#include "player/ProfileKeys.h"
+#include "ui/LevelsMap.h"
+
+namespace sugarloop {
+
+// The event is process-wide, so a world torn down without disabling its objects must not leave
+// a handler behind.
+MapLevelClick::~MapLevelClick() { Unsubscribe(); }
+
+void MapLevelClick::OnEnable() {
+    Unsubscribe();
+    token = LevelsMap::OnLevelSelected.Add([this](int level) { OnLevelClicked(level); });
+}
+
+void MapLevelClick::OnDisable() { Unsubscribe(); }
+
+void MapLevelClick::Unsubscribe() {
+    if (token != 0) LevelsMap::OnLevelSelected.Remove(token);
+    token = 0;
+}
+
+void MapLevelClick::OnLevelClicked(int level) {
+    if (UIEventSystem::Current && UIEventSystem::Current->PressTakenByUI()) return;
+    World& w = world();
+    GameObject* panels = w.Find("CanvasGlobal");
+    if (!panels) return;
+    const auto& open = panels->Children();
+    if (std::any_of(open.begin(), open.end(), [](const GameObject* panel) { return panel->activeSelf(); })) return;
+    GameObject* startPanel = panels->Find("MenuPlay");
+    if (!startPanel || startPanel->activeSelf()) return;
+    PlayerPrefs& prefs = w.Prefs();
+    Write(prefs, ProfileKeys::OpenLevel, level);
+    prefs.Save();
+    if (LevelManager* controller = LevelManager::THIS) {
+        controller->LoadLevel();
+        controller->MenuPlayEvent();
+    }
+    startPanel->SetActive(true);
+    LevelsMap::scrollingEnabled = false;
+}
+
+}  // namespace sugarloop
