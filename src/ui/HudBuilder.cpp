@@ -1,0 +1,175 @@
+#include "ui/HudBuilder.h"
+
+#include <array>
+#include <string>
+
+#include "level/LevelManager.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+#include "ui/BoostIcon.h"
+#include "ui/BoostIndicator.h"
+#include "ui/BoostShop.h"
+#include "ui/Counter_.h"
+#include "ui/LevelPanels.h"
+#include "ui/MovesLabel.h"
+#include "ui/ProgressBarScript.h"
+#include "ui/ScoreBarStars.h"
+#include "ui/TargetIcon.h"
+#include "ui/UiNode.h"
+
+namespace sugarloop {
+
+namespace {
+constexpr float barWidth = 700;
+constexpr float barHeight = HudBuilder::topBarBottom - 10;
+// Left column of the top bar (limit, score) and the goal area to its right.
+constexpr float columnX = 100;
+constexpr float goalsX = 430;
+constexpr float goalsWidth = 500;
+constexpr float goalIcon = 78;
+constexpr float boosterSize = 136;
+
+GameObject& Counter(World& world, std::string name, GameObject& parent, Vector3 anchor, float width, float height,
+                    Vector3 offset, int fontSize) {
+    GameObject& label = UiNode::Make(world, std::move(name), parent, anchor, width, height, offset);
+    UiNode::Label(label, "", fontSize);
+    label.AddComponent<Counter_>();
+    return label;
+}
+
+// A goal picture with its remaining count under it.
+GameObject& GoalIcon(World& world, std::string name, GameObject& group, std::string sprite, std::string counter) {
+    GameObject& icon = UiNode::Make(world, std::move(name), group, {0.5f, 0.5f}, goalIcon, goalIcon, {0, -14, 0});
+    UiNode::Picture(icon, std::move(sprite));
+    Counter(world, std::move(counter), icon, {0.5f, 1}, 110, 40, {0, 22, 0}, 34);
+    return icon;
+}
+}  // namespace
+
+void HudBuilder::Build(World& world, LevelManager& level) {
+    GameObject* canvas = world.Find("Canvas");
+    if (!canvas) return;
+    level.ingrediendSprites = {"", "ingredient_1", "ingredient_2"};
+    for (int colour = 0; colour < 6; ++colour) level.ingrediendSprites.push_back("piece_" + std::to_string(colour));
+    BuildTopBar(world, *canvas, level);
+    BuildBoosters(world, *canvas, level);
+    LevelPanels::Build(world, level);
+}
+
+void HudBuilder::BuildTopBar(World& world, GameObject& canvas, LevelManager& level) {
+    GameObject& bar = UiNode::Make(world, "TopBar", canvas, {0.5f, 0}, barWidth, barHeight, {0, 10 + barHeight / 2, 0});
+    UiNode::Picture(bar, "panel");
+
+    GameObject& limit = UiNode::Make(world, "LimitBox", bar, {0, 0}, 170, 150, {columnX, 88, 0});
+    UiNode::Picture(limit, "button_blue");
+    UiNode::Picture(UiNode::Make(world, "MovesIcon", limit, {0.5f, 0}, 46, 46, {0, 34, 0}), "").gameObject().AddComponent<MovesLabel>();
+    Counter(world, "Limit", limit, {0.5f, 0.5f}, 170, 80, {0, 22, 0}, 66);
+
+    UiNode::Label(UiNode::Make(world, "ScoreCaption", bar, {0, 0}, 170, 30, {columnX, 184, 0}), "SCORE", 24);
+    Counter(world, "Score", bar, {0, 0}, 200, 48, {columnX, 218, 0}, 42);
+
+    BuildGoals(world, bar, level);
+    BuildScoreBar(world, bar, level);
+}
+
+void HudBuilder::BuildGoals(World& world, GameObject& bar, LevelManager& level) {
+    UiNode::Label(UiNode::Make(world, "GoalCaption", bar, {0, 0}, goalsWidth, 30, {goalsX, 30, 0}), "GOAL", 24);
+    const auto group = [&](const char* name) -> GameObject& {
+        GameObject& g = UiNode::Make(world, name, bar, {0, 0}, goalsWidth, 130, {goalsX, 104, 0});
+        g.SetActive(false);
+        return g;
+    };
+    GameObject& ingredients = group("Ingredients");
+    for (int k = 1; k <= 4; ++k) {
+        const std::string n = std::to_string(k);
+        GameObject& icon = GoalIcon(world, "Ingr" + n, ingredients, "", "TargetIngr" + n);
+        // The level picks the picture here; the icon's image follows it.
+        icon.AddComponent<SpriteRenderer>();
+        icon.AddComponent<TargetIcon>();
+    }
+    level.ingrObject = &ingredients;
+    GameObject& blocks = group("Blocks");
+    GoalIcon(world, "Icon", blocks, "block", "TargetBlocks");
+    level.blocksObject = &blocks;
+    GameObject& score = group("ScoreTarget");
+    GoalIcon(world, "Icon", score, "icon_goal_score", "TargetScore");
+    level.scoreTargetObject = &score;
+}
+
+void HudBuilder::BuildScoreBar(World& world, GameObject& bar, LevelManager& level) {
+    constexpr float width = 440, height = 30;
+    GameObject& frame = UiNode::Make(world, "ScoreBarFrame", bar, {0, 0}, width + 16, height + 16, {goalsX, 208, 0});
+    UiNode::Picture(frame, "score_bar_frame");
+    GameObject& fill = UiNode::Make(world, "ScoreBar", frame, {0.5f, 0.5f}, width, height);
+    UiNode::Picture(fill, "score_bar_fill").fill = Image::Fill::Horizontal;
+    fill.GetComponent<Image>()->fillAmount = 0;
+    level.progressBar = &fill.AddComponent<ProgressBarScript>();
+    auto& markers = fill.AddComponent<ScoreBarStars>();
+    for (int k = 0; k < 3; ++k) {
+        const std::string n = std::to_string(k + 1);
+        GameObject& marker = UiNode::Make(world, "Star" + n, fill, {0.5f, 0.5f}, 46, 46, {width / 2, 0, 0});
+        UiNode::Picture(marker, "star_empty");
+        GameObject& lit = UiNode::Fill(world, "Lit", marker);
+        UiNode::Picture(lit, "star");
+        lit.SetActive(false);
+        markers.stars[static_cast<size_t>(k)] = &marker;
+        level.starAnims[static_cast<size_t>(k)] = &lit;
+    }
+}
+
+void HudBuilder::BuildBoosters(World& world, GameObject& canvas, LevelManager& level) {
+    GameObject& boosts = UiNode::Make(world, "InGameBoosts", canvas, {0.5f, 1}, barWidth, 1280 - boosterBarTop - 14,
+                                      {0, -(1280 - boosterBarTop + 14) / 2, 0});
+    UiNode::Picture(boosts, "panel");
+    // Extra moves and extra time share the first slot: a level shows only the one for its limit.
+    struct Slot {
+        BoostType type;
+        int column;
+        const char* sprite;
+    };
+    constexpr std::array<Slot, 5> slots{{{BoostType::ExtraMoves, 0, "booster_extra_moves"},
+                                         {BoostType::ExtraTime, 0, "booster_extra_time"},
+                                         {BoostType::Bomb, 1, "booster_bomb"},
+                                         {BoostType::Hand, 2, "booster_hand"},
+                                         {BoostType::Random_color, 3, "booster_random_color"}}};
+    for (const Slot& slot : slots) {
+        const Vector3 anchor{(static_cast<float>(slot.column) + 0.5f) / 4, 0.5f};
+        GameObject& button = UiNode::Make(world, "Boost" + std::to_string(static_cast<int>(slot.type)), boosts, anchor,
+                                          boosterSize, boosterSize);
+        UiNode::Picture(button, "button_orange");
+        UiNode::Picture(UiNode::Fill(world, "Icon", button, 18), slot.sprite);
+        GameObject& lock = UiNode::Fill(world, "Lock", button, 34);
+        UiNode::Picture(lock, "lock");
+        lock.SetActive(false);
+        GameObject& indicator = UiNode::Make(world, "Indicator", button, {1, 1}, 54, 54, {-12, -12, 0});
+        GameObject& badge = UiNode::Fill(world, "Image", indicator);
+        UiNode::Picture(badge, "button_blue");
+        GameObject& check = UiNode::Fill(world, "Check", badge, 8);
+        UiNode::Picture(check, "icon_check");
+        check.SetActive(false);
+        UiNode::Label(UiNode::Fill(world, "Count", badge), "", 30);
+        GameObject& plus = UiNode::Fill(world, "Plus", indicator, 6);
+        UiNode::Picture(plus, "icon_plus");
+        plus.SetActive(false);
+
+        auto& icon = button.AddComponent<BoostIcon>(slot.type);
+        button.AddComponent<BoostIndicator>();
+        level.InGameBoosts.emplace_back(&icon);
+        const Handle<BoostIcon> pressed(&icon);
+        button.AddComponent<Button>([pressed, &world] {
+            if (!pressed) return;
+            GameObject* shopPanel = world.Find("CanvasGlobal/BoostShop");
+            const bool wasOpen = shopPanel && shopPanel->activeSelf();
+            pressed->ActivateBoost();
+            // An empty stock opens the shop: it offers the packs of this kind.
+            if (shopPanel && !wasOpen && shopPanel->activeSelf()) {
+                if (auto* shop = shopPanel->GetComponent<BoostShop>()) shop->SetBoost(pressed->type);
+            }
+        });
+    }
+}
+
+}  // namespace sugarloop

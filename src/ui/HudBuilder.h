@@ -1,0 +1,29 @@
+#pragma once
+
+namespace sugarloop {
+
+class GameObject;
+class LevelManager;
+class World;
+
+// Lays out the in-level HUD on "Canvas" for the portrait canvas — the top bar with the limit,
+// the goals, the score and its bar with the star markers; the booster buttons at the bottom —
+// and dresses the level panels. Sets the level's handles to the goal panels, the star effects,
+// the score bar and the booster buttons.
+class HudBuilder {
+public:
+    static void Build(World& world, LevelManager& level);
+
+    // Top bar: its bottom edge, in canvas pixels; the board is laid out below it.
+    static constexpr float topBarBottom = 262;
+    // Booster bar: its top edge.
+    static constexpr float boosterBarTop = 1100;
+
+private:
+    static void BuildTopBar(World& world, GameObject& canvas, LevelManager& level);
+    static void BuildGoals(World& world, GameObject& bar, LevelManager& level);
+    static void BuildScoreBar(World& world, GameObject& bar, LevelManager& level);
+    static void BuildBoosters(World& world, GameObject& canvas, LevelManager& level);
+};
+
+}  // namespace sugarloop

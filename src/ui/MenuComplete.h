@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace sugarloop {
+
+// The win panel's contents: the earned stars appear one by one, each followed by its sound, while
+// the score counts up to the level's score.
+class MenuComplete : public Component {
+public:
+    static constexpr float starDelay = 0.5f;
+    static constexpr int scoreStep = 500;
+
+    void OnEnable() override;
+
+private:
+    Routine ShowStars(int earned);
+    Routine CountScore(int score);
+};
+
+}  // namespace sugarloop
