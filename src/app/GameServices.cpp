@@ -15,6 +15,7 @@
 #include "services/GameAnalytics.h"
 #include "services/ShowRewardedVideoScript1.h"
 #include "social/SocialController.h"
+#include "ui/PanelControllers.h"
 
 namespace sugarloop {
 
@@ -53,6 +54,7 @@ void GameServices::Attach(BoardScene& scene, NativeDialogs& dialogs) {
     world.CreateObject("GameAnalytics").AddComponent<GameAnalytics>(analytics, remoteConfig);
     world.CreateObject("AnalyticsInfo").AddComponent<AnalyticsInfo>();
     AdPanel::Build(world, *scene.canvasGlobal, sdk);
+    PanelControllers::Attach(world);
 
     LevelManager& level = *scene.level;
     level.adPolicy = &adPolicy;

@@ -12,10 +12,9 @@ bool LevelLauncher::Start(World& world, BoardScene& scene, int level) {
     // The scene's first run opens the main menu; then the level is prepared.
     world.Step(0);
     scene.level->gameStatus(GameState::PrepareGame);
-    if (!scene.level->levelLoaded) return false;
-    // The start banner has shown the goals; the board slides in and starts play by itself.
-    scene.level->gameStatus(GameState::WaitForPopup);
-    return true;
+    // The start banner shows the goals; when it ends the board is built and slides in, and
+    // play starts by itself.
+    return scene.level->levelLoaded;
 }
 
 }  // namespace sugarloop

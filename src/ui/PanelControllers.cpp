@@ -1,0 +1,25 @@
+#include "ui/PanelControllers.h"
+
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "ui/AnimationManager.h"
+
+namespace sugarloop {
+
+void PanelControllers::Attach(World& world) {
+    std::vector<GameObject*> panels;
+    if (GameObject* global = world.Find("CanvasGlobal")) panels = global->Children();
+    if (GameObject* canvas = world.Find("Canvas")) {
+        for (const char* banner : {"PrePlay"}) {
+            if (GameObject* object = canvas->Find(banner)) panels.push_back(object);
+        }
+    }
+    for (GameObject* panel : panels) {
+        if (panel->name == "BlankLoading" || panel->name == "AdPanel" || panel->GetComponent<AnimationManager>()) continue;
+        panel->AddComponent<AnimationManager>();
+    }
+}
+
+}  // namespace sugarloop
