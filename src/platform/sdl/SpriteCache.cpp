@@ -68,12 +68,33 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, int width, int height) 
         sources[sprite].reset();
         return nullptr;
     }
+    const bool opaque = Opaque(surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Opaque pictures (the backgrounds) are copied, not blended: far cheaper in software.
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     textures[key] = {texture, frame};
     return texture;
+}
+
+bool SpriteCache::Opaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    if (SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(*reinterpret_cast<const Uint32*>(row + static_cast<ptrdiff_t>(x) * 4), surface->format, &r, &g, &b, &a);
+            if (a != 255) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
 }
 
 void SpriteCache::EndFrame() {

@@ -10,6 +10,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace sugarloop {
 
@@ -31,6 +32,8 @@ public:
     static int Step(int pixels);
 
 private:
+    // Every pixel fully covers what lies under it.
+    static bool Opaque(SDL_Surface* surface);
     struct Entry {
         SDL_Texture* texture = nullptr;
         uint64_t lastUsed = 0;
