@@ -1,0 +1,16 @@
+#pragma once
+
+namespace sugarloop {
+
+// A scene being loaded in the background. It stops short of its last step (progress 0.9)
+// until activation is allowed, so the loading screen decides when the new scene appears.
+class LoadingTask {
+public:
+    virtual ~LoadingTask() = default;
+    // 0 to 1.
+    virtual float progress() const = 0;
+    virtual bool isDone() const = 0;
+    virtual void AllowSceneActivation() = 0;
+};
+
+}  // namespace sugarloop
