@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Times the built game in a virtual display: start-up to the first frame on screen, frame CPU
+# time and peak memory over a 20-second scripted level, and CPU use while idling on the map.
+# Usage: bench/game_perf.sh [path/to/sugarloop]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+game=${1:-build/bin/sugarloop}
+[ -x "$game" ] || { echo "game_perf: $game is missing; build first" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")" SDL_AUDIODRIVER=dummy
+
+# Start-up: from launching the process to the first presented frame.
+start=$(date +%s%3N)
+"$game" --data-dir "$work/startup" --seed 1 --level 1 --quit-after 0.5 --stats >"$work/startup.txt" 2>/dev/null
+first=$(sed -n 's/^stats: first frame .*(epoch ms \([0-9]*\)).*/\1/p' "$work/startup.txt")
+echo "start-up to first frame: $((first - start)) ms (target <= 300 ms)"
+
+# A level played for 20 seconds: a hinted move every few seconds on a full 9x9 board.
+for t in 4.5 7 9.5 12 14.5 17; do echo "$t hint"; done >"$work/play.txt"
+"$game" --data-dir "$work/play" --seed 1 --level 1 --script "$work/play.txt" --quit-after 20 --stats >"$work/play.txt.out" 2>/dev/null
+sed -n 's/^stats: frames \([0-9]*\), cpu per frame p50 \(.*\) ms, p99 \(.*\) ms/frame cpu over \1 frames: p50 \2 ms, p99 \3 ms (target p99 <= 4 ms)/p' "$work/play.txt.out"
+sed -n 's/^stats: peak resident \(.*\) MB/peak resident memory: \1 MB (target <= 120 MB)/p' "$work/play.txt.out"
+
+# Idling on the map for 10 seconds.
+"$game" --data-dir "$work/idle" --seed 1 --quit-after 10 --stats >"$work/idle.txt" 2>/dev/null
+sed -n 's/^stats: cpu \(.*\) % of one core over .*/cpu while idling on the map: \1 % of one core (target <= 15 %)/p' "$work/idle.txt"
