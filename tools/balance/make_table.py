@@ -57,13 +57,17 @@ def describe_limit(level):
     return f"{amount} moves" if kind == 0 else f"{amount} s"
 
 
-def simulate(sim, files, runs):
-    done = subprocess.run([str(sim), *map(str, files), "--runs", str(runs), "--seed", "1", "--json"],
-                          capture_output=True, text=True)
+def start(sim, files, runs):
+    return subprocess.Popen([str(sim), *map(str, files), "--runs", str(runs), "--seed", "1", "--json"],
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+
+def collect(run):
+    out, err = run.communicate()
     # Exit status 1 only says some runs did not finish; the table still holds them.
-    if done.returncode not in (0, 1) or not done.stdout.strip():
-        sys.exit(f"sugarloop-sim failed: {done.stderr.strip()}")
-    return {pathlib.Path(row["level"]).name: row for row in json.loads(done.stdout)}
+    if run.returncode not in (0, 1) or not out.strip():
+        sys.exit(f"sugarloop-sim failed: {err.strip()}")
+    return {pathlib.Path(row["level"]).name: row for row in json.loads(out)}
 
 
 def main():
@@ -74,8 +78,9 @@ def main():
     args = parser.parse_args()
 
     files = sorted((ROOT / "resources" / "levels").glob("*.txt"), key=lambda p: int(p.stem))
-    full = simulate(args.sim, files, args.runs)
-    short = simulate(args.sim, files, SHORT_RUNS)
+    # The two passes are independent; running them side by side halves the wait.
+    full_run, short_run = start(args.sim, files, args.runs), start(args.sim, files, SHORT_RUNS)
+    full, short = collect(full_run), collect(short_run)
 
     lines = [
         "# Level balance",
