@@ -142,8 +142,9 @@ GameObject& LevelsMap::MakeMarker(GameObject& parent, int level) {
     }
     Place(w, "Lock", marker, middle, {0, 4, 0}, markerSize * 0.55f, markerSize * 0.55f).AddComponent<Image>(lockSprite);
     GameObject& goal = Place(w, "TargetIcon", marker, middle, {markerSize * 0.42f, markerSize * 0.4f, 0}, markerSize * 0.42f, markerSize * 0.42f);
-    goal.AddComponent<Image>();
-    goal.AddComponent<MapTargetIcon>();
+    auto& goalPicture = goal.AddComponent<Image>();
+    // Until the icon has read its level, the score goal stands in rather than a blank square.
+    goalPicture.sprite = goal.AddComponent<MapTargetIcon>().targetSprite[0];
     return marker;
 }
 
@@ -183,7 +184,12 @@ void LevelsMap::Reload() {
     }
     if (LevelCount() == 0) return;
     const int highest = HighestUnlocked();
-    if (GameObject* you = player.Get()) you->localPosition = MarkerPoint(highest) + Vector3{0, -markerSize * 1.15f, 0};
+    if (GameObject* you = player.Get()) {
+        // Beside the marker, on the side towards the middle of the screen where there is room.
+        const Vector3 at = MarkerPoint(highest);
+        const float side = at.x > RectTransform::ReferenceWidth / 2 ? -1.0f : 1.0f;
+        you->localPosition = at + Vector3{side * markerSize * 1.05f, 0, 0};
+    }
     PlayerPrefs& prefs = world().Prefs();
     if (Read(prefs, ProfileKeys::CurrentUnlockedLevel) != highest) {
         Write(prefs, ProfileKeys::CurrentUnlockedLevel, highest);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/Text.h"
 #include "ui/MapFixture.h"
 
@@ -32,8 +34,11 @@ TEST_P(MapProgress, MarkersShowStarsLocksAndThePlayer) {
         const int stored = static_cast<size_t>(level) <= c.stars.size() ? c.stars[static_cast<size_t>(level - 1)] : 0;
         for (int k = 1; k <= 3; ++k) EXPECT_EQ(Picture(*marker.Find("Star" + std::to_string(k))), k <= stored ? "star" : "star_empty") << "star " << k;
     }
-    const Vector3 you = world.Find("PlayerMarker")->localPosition;
-    EXPECT_FLOAT_EQ(you.x, map->MarkerPoint(c.player).x);
+    const Vector3 you = world.Find("PlayerMarker")->GetComponent<RectTransform>()->CanvasRect().Center();
+    const auto distance = [&](int level) { return std::hypot(ScreenPointOf(level).x - you.x, ScreenPointOf(level).y - you.y); };
+    for (int level = 1; level <= 5; ++level) {
+        if (level != c.player) EXPECT_LT(distance(c.player), distance(level)) << "the player marker stands by level " << c.player;
+    }
     EXPECT_EQ(map->HighestUnlocked(), c.player);
     EXPECT_EQ(world.Prefs().GetInt("CurrentUnlockedLevel"), c.player);
 }
