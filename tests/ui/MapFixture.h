@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,10 @@ class MapScreen : public ::testing::Test {
 protected:
     void Show(int levels, const std::vector<int>& stars = {}) {
         world.resources.SetRoot(std::filesystem::temp_directory_path() / "sugarloop-map-test-no-resources");
-        for (int n = 1; n <= levels; ++n) world.resources.SetText("Levels/" + std::to_string(n), OpenLevel(6, 6));
+        for (int n = 1; n <= levels; ++n) {
+            const auto special = levelTexts.find(n);
+            world.resources.SetText("Levels/" + std::to_string(n), special != levelTexts.end() ? special->second : OpenLevel(6, 6));
+        }
         for (size_t k = 0; k < stars.size(); ++k) world.Prefs().SetInt(ProfileKeys::LevelStars(static_cast<int>(k + 1)), stars[k]);
         scene = BoardScene::Build(world);
         world.Step(frame);
@@ -69,6 +73,8 @@ protected:
     }
 
     static constexpr float frame = 1.0f / 60.0f;
+    // Level texts other than the plain score level, by number; set before Show.
+    std::map<int, std::string> levelTexts;
     World world;
     BoardScene scene;
     LevelsMap* map = nullptr;

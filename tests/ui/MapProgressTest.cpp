@@ -83,8 +83,20 @@ TEST_F(MapScreen, TheMapIsShownOnlyInTheMapState) {
     Show(3);
     GameObject* view = scene.canvas->Find("MapView");
     EXPECT_TRUE(view->activeInHierarchy());
+    EXPECT_EQ(LevelsMap::OnLevelSelected.Count(), 1u) << "the start panel listens while the map is up";
     scene.level->EnableMap(false);
     EXPECT_FALSE(view->activeInHierarchy());
+    EXPECT_EQ(LevelsMap::OnLevelSelected.Count(), 0u);
+}
+
+TEST_F(MapScreen, MarkersShowTheGoalOfTheirLevel) {
+    levelTexts[2] = OpenLevel(6, 6, "MODE 3\nLIMIT 1/60\nCOLOR LIMIT 5\nSTARS 100/200/300\n");
+    levelTexts[3] = OpenLevel(6, 6, "MODE 3\nLIMIT 0/20\nCOLOR LIMIT 5\nSTARS 100/200/300\n");
+    Show(3, {1, 1});
+    world.Advance(0.2f);
+    EXPECT_EQ(Picture(*Marker(1).Find("TargetIcon")), "icon_goal_score");
+    EXPECT_EQ(Picture(*Marker(2).Find("TargetIcon")), "icon_limit_time");
+    EXPECT_EQ(Picture(*Marker(3).Find("TargetIcon")), "icon_goal_blocks");
 }
 
 }  // namespace
