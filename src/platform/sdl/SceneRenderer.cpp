@@ -89,9 +89,14 @@ void SceneRenderer::DrawSprites(World& world, const Letterbox& fit) {
         Tint(texture, sprite->color);
         const SDL_FRect dst{centre.x - std::abs(w) / 2, centre.y - std::abs(h) / 2, std::abs(w), std::abs(h)};
         const int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
-        // The world turns counter-clockwise with y up; the screen's angles go clockwise.
-        SDL_RenderCopyExF(renderer, texture, nullptr, &dst, -object.TotalRotation(), nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        const float angle = object.TotalRotation();
+        if (angle == 0 && flip == 0) {
+            // The plain copy: the software renderer turns every rotated copy into a new picture.
+            SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+        } else {
+            // The world turns counter-clockwise with y up; the screen's angles go clockwise.
+            SDL_RenderCopyExF(renderer, texture, nullptr, &dst, -angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
     }
 }
 
