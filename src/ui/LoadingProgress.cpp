@@ -59,6 +59,7 @@ Routine LoadingProgress::LoadGame() {
 
 void LoadingProgress::Update() {
     if (!task) return;
+    task->Advance();
     const float progress = task->progress();
     const int percent = Percent(progress);
     if (Text* status = loadingStatus.Get()) status->text = "Loading " + std::to_string(percent) + "%";

@@ -11,6 +11,9 @@ public:
     virtual float progress() const = 0;
     virtual bool isDone() const = 0;
     virtual void AllowSceneActivation() = 0;
+    // Does the next piece of work; the loading screen calls it once a frame. Loads that run
+    // on their own leave it empty.
+    virtual void Advance() {}
 };
 
 }  // namespace sugarloop

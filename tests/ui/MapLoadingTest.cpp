@@ -10,6 +10,8 @@
 #include "platform/World.h"
 #include "ui/LoadingData.h"
 #include "ui/LoadingProgress.h"
+#include "ui/LoadingSteps.h"
+#include "ui/MapBuilder.h"
 
 namespace sugarloop {
 namespace {
@@ -105,6 +107,30 @@ TEST_F(LoadingScreen, LoadingNextFrameSkipsTheGrace) {
     world.Step(frame);
     world.Step(frame);
     EXPECT_TRUE(load->allowed);
+}
+
+TEST(LoadingSteps, TheBuiltScreenRunsTheStepsShowsTheGameAndGoes) {
+    World world;
+    GameObject& canvas = world.CreateObject("CanvasGlobal");
+    std::vector<std::string> log;
+    std::vector<std::string> seen;
+    LoadingProgress& loading = MapBuilder::BuildLoading(world, canvas, [&](std::string_view scene) {
+        log.emplace_back(scene);
+        std::vector<std::function<void()>> steps;
+        for (const char* piece : {"board", "hud", "map", "panels"}) steps.emplace_back([&log, piece] { log.emplace_back(piece); });
+        return std::make_unique<LoadingSteps>(std::move(steps), [&log] { log.emplace_back("shown"); });
+    });
+    const ObjectId screen = loading.gameObject().Id();
+    const Text* status = canvas.Find("Loading/Status")->GetComponent<Text>();
+    for (int frame = 0; frame < 4; ++frame) {
+        world.Step(1.0f / 60);
+        seen.push_back(status->text);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Loading 22%", "Loading 45%", "Loading 67%", "Loading 90%"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"game", "board", "hud", "map", "panels"})) << "nothing shown before the second of grace";
+    world.Advance(1.2f);
+    EXPECT_EQ(log.back(), "shown");
+    EXPECT_EQ(world.Resolve(screen), nullptr);
 }
 
 TEST(LoadingPercent, RoundsHalvesToEven) {
