@@ -161,7 +161,8 @@ void HudBuilder::BuildBoosters(World& world, GameObject& canvas, LevelManager& l
         const Handle<BoostIcon> pressed(&icon);
         button.AddComponent<Button>([pressed, &world] {
             if (!pressed) return;
-            GameObject* shopPanel = world.Find("CanvasGlobal/BoostShop");
+            GameObject* panels = world.Find("CanvasGlobal");
+            GameObject* shopPanel = panels ? panels->Find("BoostShop") : nullptr;
             const bool wasOpen = shopPanel && shopPanel->activeSelf();
             pressed->ActivateBoost();
             // An empty stock opens the shop: it offers the packs of this kind.

@@ -19,8 +19,8 @@ void Place(GameObject* icon, float x) {
     if (icon) icon->localPosition.x = x;
 }
 
-void SetCount(GameObject* group, int count) {
-    GameObject* label = group ? group->Find("Count") : nullptr;
+void SetCount(GameObject* goal, std::string_view path, int count) {
+    GameObject* label = goal ? goal->Find(path) : nullptr;
     if (auto* text = label ? label->GetComponent<Text>() : nullptr) text->text = std::to_string(count);
 }
 
@@ -56,10 +56,10 @@ void PrePlay::OnEnable() {
     if (anyCount) LayOutIcons(*level);
     if (level->TargetBlocks >= 1) {
         Show(blocksObject.Get(), true);
-        SetCount(blocksObject.Get(), level->TargetBlocks);
+        SetCount(blocksObject.Get(), "Icon/Count", level->TargetBlocks);
     } else if (!anyCount) {
         Show(scoreTargetObject.Get(), true);
-        SetCount(scoreTargetObject.Get(), level->star1);
+        SetCount(scoreTargetObject.Get(), "Icon/Count", level->star1);
     }
 }
 
@@ -104,7 +104,7 @@ void PrePlay::LayOutIcons(LevelManager& level) {
     }
     if (c[2] == 0) Show(Icon(2), false);
     if (c[3] == 0) Show(Icon(3), false);
-    for (int k = 0; k < 4; ++k) SetCount(Icon(k), c[static_cast<size_t>(k)]);
+    for (int k = 0; k < 4; ++k) SetCount(Icon(k), "Count", c[static_cast<size_t>(k)]);
 }
 
 void PrePlay::Update() {
