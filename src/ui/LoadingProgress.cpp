@@ -62,7 +62,13 @@ void LoadingProgress::Update() {
     task->Advance();
     const float progress = task->progress();
     const int percent = Percent(progress);
-    if (Text* status = loadingStatus.Get()) status->text = "Loading " + std::to_string(percent) + "%";
+    if (Text* status = loadingStatus.Get()) {
+        // Appended piece by piece: g++ 12 warns falsely about "literal" + std::string temporaries.
+        std::string text = "Loading ";
+        text += std::to_string(percent);
+        text += '%';
+        status->text = std::move(text);
+    }
     if (Image* mask = loadingMask.Get()) mask->fillAmount = progress;
     if (percent >= 50 && !inputReleased) {
         inputReleased = true;

@@ -37,7 +37,8 @@ TEST_P(MapProgress, MarkersShowStarsLocksAndThePlayer) {
     const Vector3 you = world.Find("PlayerMarker")->GetComponent<RectTransform>()->CanvasRect().Center();
     const auto distance = [&](int level) { return std::hypot(ScreenPointOf(level).x - you.x, ScreenPointOf(level).y - you.y); };
     for (int level = 1; level <= 5; ++level) {
-        if (level != c.player) EXPECT_LT(distance(c.player), distance(level)) << "the player marker stands by level " << c.player;
+        if (level == c.player) continue;
+        EXPECT_LT(distance(c.player), distance(level)) << "the player marker stands by level " << c.player;
     }
     EXPECT_EQ(map->HighestUnlocked(), c.player);
     EXPECT_EQ(world.Prefs().GetInt("CurrentUnlockedLevel"), c.player);
