@@ -6,8 +6,10 @@
 #include "platform/World.h"
 #include "player/InitScript.h"
 #include "player/ProfileKeys.h"
+#include "services/AdsManager.h"
 #include "services/AnalyticsInfo.h"
 #include "services/GameAnalytics.h"
+#include "services/ShowRewardedVideoScript1.h"
 #include "ui/MusicBase.h"
 #include "ui/SoundBase.h"
 
@@ -66,6 +68,8 @@ Routine AnimationManager::Opening() {
 Routine AnimationManager::FailedBanner() {
     co_await WaitSeconds{failedBannerWait};
     bannerWaiting = true;
+    // At the waiting point the video offer shows when a rewarded advertisement is ready.
+    if (GameObject* video = gameObject().Find("Video")) video->SetActive(AdsManager::Instance && AdsManager::Instance->RewardedReady());
     while (bannerWaiting) co_await NextFrame{};
     co_await WaitSeconds{openingSeconds};
     OnFinished();
@@ -167,6 +171,16 @@ void AnimationManager::BuyLifeShop() {
     if (!InitScript::Instance || InitScript::Lifes >= InitScript::Instance->CapOfLife) return;
     ShowGlobalPanel("LiveShop");
     Screen("Life Shop");
+}
+
+void AnimationManager::ShowAds() {
+    const std::string_view name = PanelName();
+    if (InitScript* profile = InitScript::Instance) {
+        if (name == "GemsShop") profile->currentReward = RewardedAdsType::GetGems;
+        if (name == "LiveShop") profile->currentReward = RewardedAdsType::GetLifes;
+        if (name == "PreFailed") profile->currentReward = RewardedAdsType::GetGoOn;
+    }
+    if (ShowRewardedVideoScript1::Instance) ShowRewardedVideoScript1::Instance->ShowRewardedVideoButtonClicked();
 }
 
 void AnimationManager::ShowGlobalPanel(std::string_view panel) {

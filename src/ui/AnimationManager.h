@@ -34,6 +34,8 @@ public:
     void BuyFailed(int price);
     void BackToMap();
     void BuyLifeShop();
+    // The video buttons: the payout follows the panel (gems, a life, going on).
+    void ShowAds();
 
     // The opening animation has ended.
     void OnFinished();

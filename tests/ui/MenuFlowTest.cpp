@@ -9,6 +9,12 @@
 #include "platform/RecordingNotifications.h"
 #include "player/InitScript.h"
 #include "support/BoardFixture.h"
+#include "platform/RecordingNativeDialogs.h"
+#include "platform/ScriptedReachability.h"
+#include "platform/Settings.h"
+#include "platform/local/LocalAdvertising.h"
+#include "services/AdsManager.h"
+#include "services/ShowRewardedVideoScript1.h"
 #include "ui/AnimationManager.h"
 #include "ui/PanelControllers.h"
 
@@ -110,6 +116,62 @@ TEST_F(MenuFlow, PayingOnTheOfferGoesOn) {
     EXPECT_EQ(level().Limit, level().ExtraFailedMoves);
     world().Advance(1);
     EXPECT_FALSE(Panel("PreFailed")->activeSelf());
+}
+
+// The same scene with the local advertising stand-in, the ads controller and the video buttons.
+class RewardedPanels : public MenuFlow {
+protected:
+    RewardedPanels() {
+        settings.adLoadSeconds = 0.2;
+        settings.adRewardedCountdownSeconds = 1;
+        sdk = &world().CreateObject("Advertising").AddComponent<LocalAdvertising>(settings);
+        world().CreateObject("AdsManager").AddComponent<AdsManager>(*sdk, network, settings);
+        world().CreateObject("RewardedVideo").AddComponent<ShowRewardedVideoScript1>(dialogs, network);
+        world().Advance(0.5f);
+    }
+    // The player watches the advertisement to its end and closes it.
+    void Watch() {
+        ASSERT_TRUE(sdk->Current());
+        world().Advance(1.2f);
+        ASSERT_TRUE(sdk->Close());
+        world().Advance(0.2f);
+    }
+
+    Settings settings;
+    ScriptedReachability network;
+    RecordingNativeDialogs dialogs;
+    LocalAdvertising* sdk = nullptr;
+};
+
+TEST_F(RewardedPanels, AVideoInTheLifeShopGivesALife) {
+    profile->SpendLife(2);
+    const int lives = InitScript::Lifes;
+    Panel("LiveShop")->SetActive(true);
+    Controller("LiveShop").ShowAds();
+    Watch();
+    EXPECT_EQ(InitScript::Lifes, lives + 1);
+}
+
+TEST_F(RewardedPanels, AVideoOnTheOfferGoesOn) {
+    ChooseLevel();
+    Controller("MenuPlay").Play();
+    ASSERT_TRUE(world().AdvanceUntil([&] { return level().gameStatus() == GameState::Playing && board.IsSettled(); }, 8));
+    level().Limit = 0;
+    level().CheckWinLose();
+    world().Advance(1);
+    Controller("PreFailed").ShowAds();
+    Watch();
+    EXPECT_EQ(level().gameStatus(), GameState::Playing);
+    EXPECT_EQ(level().Limit, level().ExtraFailedMoves);
+}
+
+TEST_F(RewardedPanels, WithoutNetworkTheVideoSaysSo) {
+    network.reachable = false;
+    Panel("GemsShop")->SetActive(true);
+    Controller("GemsShop").ShowAds();
+    EXPECT_FALSE(sdk->Current());
+    ASSERT_FALSE(dialogs.Shown().empty());
+    EXPECT_EQ(dialogs.Shown().back().text, "No Internet Access");
 }
 
 }  // namespace
