@@ -41,8 +41,10 @@ void LoadingProgress::StartLoading() {
     StartCoroutine("LoadGame", LoadGame());
 }
 
+// Texts are assigned as strings: g++ 12 warns falsely (-Wrestrict) about literals assigned
+// inside this coroutine.
 Routine LoadingProgress::LoadGame() {
-    if (Text* status = loadingStatus.Get()) status->text = "0";
+    if (Text* status = loadingStatus.Get()) status->text = std::string("0");
     if (!loadScene) {
         spdlog::error("loading screen: nothing loads the game scene");
         co_return;
@@ -51,7 +53,7 @@ Routine LoadingProgress::LoadGame() {
     if (!task) co_return;
     while (!task->isDone() && task->progress() < 0.89f) co_await NextFrame{};
     if (!doLoadNextFrame) co_await WaitSeconds{1};
-    if (Text* status = loadingStatus.Get()) status->text = "Loading 100%";
+    if (Text* status = loadingStatus.Get()) status->text = std::string("Loading 100%");
     if (Image* mask = loadingMask.Get()) mask->fillAmount = 1;
     task->AllowSceneActivation();
     while (!task->isDone()) co_await NextFrame{};
@@ -62,13 +64,7 @@ void LoadingProgress::Update() {
     task->Advance();
     const float progress = task->progress();
     const int percent = Percent(progress);
-    if (Text* status = loadingStatus.Get()) {
-        // Appended piece by piece: g++ 12 warns falsely about "literal" + std::string temporaries.
-        std::string text = "Loading ";
-        text += std::to_string(percent);
-        text += '%';
-        status->text = std::move(text);
-    }
+    if (Text* status = loadingStatus.Get()) status->text = "Loading " + std::to_string(percent) + "%";
     if (Image* mask = loadingMask.Get()) mask->fillAmount = progress;
     if (percent >= 50 && !inputReleased) {
         inputReleased = true;
