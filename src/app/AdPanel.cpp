@@ -29,12 +29,12 @@ Text& Label(World& world, const char* name, GameObject& parent, Vector3 anchor, 
 }  // namespace
 
 AdPanel& AdPanel::Build(World& world, GameObject& canvas, LocalAdvertising& sdk) {
-    GameObject& root = world.CreateObject("AdPanel", &canvas);
-    root.AddComponent<RectTransform>().Stretch();
-    auto& panel = root.AddComponent<AdPanel>(sdk);
+    // The controller stays outside the canvas: only the card counts as an open panel, and only
+    // while an advertisement shows.
+    auto& panel = world.CreateObject("AdPanel").AddComponent<AdPanel>(sdk);
 
     // The card covers the screen and takes every press while it shows.
-    GameObject& card = world.CreateObject("Card", &root);
+    GameObject& card = world.CreateObject("AdCard", &canvas);
     card.AddComponent<RectTransform>().Stretch();
     auto& shade = card.AddComponent<Image>();
     shade.color = {0.08f, 0.05f, 0.16f, 0.92f};

@@ -15,7 +15,7 @@ class AdPanel : public Component {
 public:
     explicit AdPanel(LocalAdvertising& sdk) : sdk(sdk) {}
 
-    // Builds the panel under `canvas` (drawn over everything) and returns it.
+    // Builds the card under `canvas` (drawn over everything) and returns its controller.
     static AdPanel& Build(World& world, GameObject& canvas, LocalAdvertising& sdk);
 
     void Update() override;

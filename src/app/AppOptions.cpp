@@ -39,7 +39,9 @@ std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const char* co
         } else if (name == "--config") {
             o.config = value;
         } else if (name == "--level") {
-            if (!ParseNumber(value, o.level, 1)) return bad("a level number from 1");
+            int level = 0;
+            if (!ParseNumber(value, level, 1)) return bad("a level number from 1");
+            o.level = level;
         } else if (name == "--seed") {
             uint32_t seed = 0;
             if (!ParseNumber(value, seed, 0u)) return bad("a whole number");

@@ -14,7 +14,8 @@ namespace sugarloop {
 struct AppOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> config;
-    int level = 1;
+    // Unset: the game opens on the map.
+    std::optional<int> level;
     // Unset: a new board every run.
     std::optional<uint32_t> seed;
     std::optional<int> width;
@@ -34,7 +35,7 @@ struct AppOptions {
         "usage: sugarloop [options]\n"
         "  --data-dir DIR      where the saved progress lives (default $XDG_DATA_HOME/sugarloop)\n"
         "  --config FILE       settings file (default $XDG_CONFIG_HOME/sugarloop/settings.json)\n"
-        "  --level N           level to open (default 1)\n"
+        "  --level N           opens level N at once instead of the map\n"
         "  --seed N            fixes the random board, for repeatable runs\n"
         "  --size WxH          window size in pixels (default 540x960)\n"
         "  --screenshot S:FILE saves what is on screen as PNG after S seconds (repeatable)\n"

@@ -134,8 +134,10 @@ int DesktopGame::Run() {
     BoardScene scene = BoardScene::Build(world);
     GameServices services(world, Settings::Load(Settings::Resolve(options.config)), dataDir);
     services.Attach(scene, dialogs);
-    if (!LevelLauncher::Start(world, scene, options.level)) {
-        spdlog::error("level {} could not be opened", options.level);
+    if (!options.level) {
+        LevelLauncher::OpenMap(world, scene);
+    } else if (!LevelLauncher::Start(world, scene, *options.level)) {
+        spdlog::error("level {} could not be opened", *options.level);
         return 2;
     }
     FitCamera(world, scene);

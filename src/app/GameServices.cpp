@@ -15,6 +15,8 @@
 #include "services/GameAnalytics.h"
 #include "services/ShowRewardedVideoScript1.h"
 #include "social/SocialController.h"
+#include "ui/LevelsMap.h"
+#include "ui/MenuPanels.h"
 #include "ui/PanelControllers.h"
 
 namespace sugarloop {
@@ -55,12 +57,14 @@ void GameServices::Attach(BoardScene& scene, NativeDialogs& dialogs) {
     world.CreateObject("AnalyticsInfo").AddComponent<AnalyticsInfo>();
     AdPanel::Build(world, *scene.canvasGlobal, sdk);
     PanelControllers::Attach(world);
+    MenuPanels::Build(world);
 
     LevelManager& level = *scene.level;
     level.adPolicy = &adPolicy;
     adPolicy.showBlankLoading = [&level](bool shown) {
         if (GameObject* cover = level.blankLoading.Get()) cover->SetActive(shown);
     };
+    adPolicy.enableMapScrolling = [] { LevelsMap::scrollingEnabled = true; };
 }
 
 }  // namespace sugarloop

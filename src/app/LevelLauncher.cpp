@@ -3,7 +3,9 @@
 #include "level/BoardScene.h"
 #include "level/GameState.h"
 #include "level/LevelManager.h"
+#include "platform/GameObject.h"
 #include "platform/World.h"
+#include "ui/LevelsMap.h"
 
 namespace sugarloop {
 
@@ -15,6 +17,17 @@ bool LevelLauncher::Start(World& world, BoardScene& scene, int level) {
     // The start banner shows the goals; when it ends the board is built and slides in, and
     // play starts by itself.
     return scene.level->levelLoaded;
+}
+
+void LevelLauncher::OpenMap(World& world, BoardScene& scene) {
+    // The scene's first run opens the main menu; its map button leads on.
+    world.Step(0);
+    if (GameObject* canvas = world.Find("CanvasGlobal")) {
+        if (GameObject* menu = canvas->Find("MainMenu")) menu->SetActive(false);
+    }
+    LevelsMap::scrollingEnabled = true;
+    scene.level->gameStatus(GameState::Map);
+    if (LevelsMap::Instance) LevelsMap::Instance->CenterOnPlayer();
 }
 
 }  // namespace sugarloop

@@ -5,11 +5,13 @@ namespace sugarloop {
 class BoardScene;
 class World;
 
-// Opens a level on a built board scene: the one place that knows how a level is started.
+// Opens a level or the map on a built board scene: the one place that knows how play begins.
 class LevelLauncher {
 public:
     // False when the level's text is missing or faulty (the reason is logged).
     static bool Start(World& world, BoardScene& scene, int level);
+    // Opens the level-selection map, centred on the player's marker.
+    static void OpenMap(World& world, BoardScene& scene);
 };
 
 }  // namespace sugarloop

@@ -17,7 +17,7 @@ void PanelControllers::Attach(World& world) {
         }
     }
     for (GameObject* panel : panels) {
-        if (panel->name == "BlankLoading" || panel->name == "AdPanel" || panel->GetComponent<AnimationManager>()) continue;
+        if (panel->name == "BlankLoading" || panel->name == "AdCard" || panel->GetComponent<AnimationManager>()) continue;
         panel->AddComponent<AnimationManager>();
     }
 }
