@@ -69,7 +69,7 @@ void HudBuilder::BuildTopBar(World& world, GameObject& canvas, LevelManager& lev
     Counter(world, "Limit", limit, {0.5f, 0.5f}, 170, 80, {0, 22, 0}, 66);
 
     UiNode::Label(UiNode::Make(world, "ScoreCaption", bar, {0, 0}, 170, 30, {columnX, 184, 0}), "SCORE", 24);
-    Counter(world, "Score", bar, {0, 0}, 200, 48, {columnX, 218, 0}, 42);
+    Counter(world, "Score", bar, {0, 0}, 180, 44, {columnX, 218, 0}, 36);
 
     BuildGoals(world, bar, level);
     BuildScoreBar(world, bar, level);

@@ -27,8 +27,16 @@ Text& Caption(World& world, std::string name, GameObject& parent, Vector3 anchor
     return UiNode::Label(UiNode::Make(world, std::move(name), parent, anchor, width, height, offset), std::move(text), fontSize);
 }
 
-void AddCounter(World& world, std::string name, GameObject& parent, Vector3 offset, float width, int fontSize) {
-    Caption(world, std::move(name), parent, centre, width, fontSize + 16.0f, offset, "", fontSize).gameObject().AddComponent<Counter_>();
+Text& AddCounter(World& world, std::string name, GameObject& parent, Vector3 offset, float width, int fontSize) {
+    Text& label = Caption(world, std::move(name), parent, centre, width, fontSize + 16.0f, offset, "", fontSize);
+    label.gameObject().AddComponent<Counter_>();
+    return label;
+}
+
+// The player's gems: the number, then the gem.
+void GemsOwned(World& world, GameObject& parent, Vector3 offset) {
+    AddCounter(world, "Gems", parent, {offset.x - 50, offset.y, 0}, 160, 36).horizontal = Text::Horizontal::Right;
+    UiNode::Picture(UiNode::Make(world, "GemsIcon", parent, centre, 44, 44, {offset.x + 56, offset.y, 0}), "icon_gem");
 }
 
 // A picture with a number under it, as the banner shows each goal.
@@ -80,10 +88,10 @@ void LevelPanels::BuildPrePlay(World& world, GameObject& banner) {
 
 void LevelPanels::BuildPreFailed(World& world, GameObject& panel, LevelManager& level) {
     UiNode::Shade(panel);
-    GameObject& banner = UiNode::Make(world, "Banner", panel, centre, 620, 460, {0, -120, 0});
+    GameObject& banner = UiNode::Make(world, "Banner", panel, centre, 620, 420, {0, -120, 0});
     UiNode::Picture(banner, "panel");
-    Caption(world, "Title", banner, centre, 560, 70, {0, -170, 0}, "Don't give up!", 54);
-    GameObject& targets = UiNode::Make(world, "Targets", banner, centre, 520, 220, {0, 0, 0});
+    Caption(world, "Title", banner, centre, 560, 70, {0, -145, 0}, "Don't give up!", 54);
+    GameObject& targets = UiNode::Make(world, "Targets", banner, centre, 520, 220, {0, 10, 0});
     const char* rows[] = {"Goal", "Score"};
     for (int row = 1; row <= 2; ++row) {
         const float y = row == 1 ? -50.0f : 50.0f;
@@ -92,7 +100,7 @@ void LevelPanels::BuildPreFailed(World& world, GameObject& panel, LevelManager& 
         UiNode::Picture(UiNode::Make(world, "TargetCheck" + n, targets, {1, 0.5f}, 70, 70, {-60, y, 0}), "icon_check");
         UiNode::Picture(UiNode::Make(world, "TargetUnCheck" + n, targets, {1, 0.5f}, 70, 70, {-60, y, 0}), "icon_cross");
     }
-    AddCounter(world, "Gems", banner, {0, 170, 0}, 300, 36);
+    GemsOwned(world, banner, {0, 150, 0});
 
     auto& offer = panel.AddComponent<PreFailed>();
     GameObject& buy = UiNode::Make(world, "Buy", panel, centre, 460, 130, {0, 200, 0});
@@ -141,21 +149,21 @@ void LevelPanels::BuildBoostShop(World& world, GameObject& panel) {
     UiNode::Shade(panel);
     auto& shop = panel.AddComponent<BoostShop>();
     shop.boostProducts = DefaultProducts();
-    GameObject& box = UiNode::Make(world, "Image", panel, centre, 620, 800);
+    GameObject& box = UiNode::Make(world, "Image", panel, centre, 620, 840);
     UiNode::Picture(box, "panel");
-    shop.icon = &UiNode::Picture(UiNode::Make(world, "Icon", box, centre, 150, 150, {0, -270, 0}), "");
-    Text& description = Caption(world, "Description", box, centre, 540, 110, {0, -135, 0}, "", 34);
+    shop.icon = &UiNode::Picture(UiNode::Make(world, "Icon", box, centre, 150, 150, {0, -310, 0}), "");
+    Text& description = Caption(world, "Description", box, centre, 540, 120, {0, -170, 0}, "", 34);
     description.wrap = true;
     shop.description = &description;
     for (int i = 1; i <= 3; ++i) {
-        GameObject& pack = UiNode::Make(world, "BuyBoost" + std::to_string(i), box, centre, 500, 120, {0, -20.0f + 135.0f * static_cast<float>(i - 1), 0});
+        GameObject& pack = UiNode::Make(world, "BuyBoost" + std::to_string(i), box, centre, 500, 120, {0, -25.0f + 130.0f * static_cast<float>(i - 1), 0});
         UiNode::Picture(pack, "button_green");
         Caption(world, "Count", pack, {0, 0.5f}, 160, 60, {110, 0, 0}, "", 48);
         GemPrice(world, pack, {-100, 0, 0});
         BoostShop* seller = &shop;
         pack.AddComponent<Button>([seller, &pack] { seller->BuyBoost(pack); });
     }
-    AddCounter(world, "Gems", box, {0, 360, 0}, 300, 36);
+    GemsOwned(world, box, {0, 350, 0});
     GameObject& close = UiNode::Make(world, "Close", box, {1, 0}, 80, 80, {-20, 20, 0});
     UiNode::Picture(close, "button_close");
     close.AddComponent<Button>([&shop] { shop.Close(); });
