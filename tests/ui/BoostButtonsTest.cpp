@@ -72,5 +72,17 @@ TEST_F(Hud, AnEmptyBoosterOpensItsShopAndBuyingAPackFillsTheStock) {
     EXPECT_EQ(Shown(Button(BoostType::Hand) + "/Indicator/Image/Count"), "5");
 }
 
+TEST_F(Hud, ClosingTheShopGivesTheBoardBack) {
+    StartLevel(OpenLevel(5, 5));
+    Stock(BoostType::Random_color, 0);
+    Tap(Button(BoostType::Random_color));
+    ASSERT_TRUE(Visible("CanvasGlobal/BoostShop"));
+    EXPECT_EQ(At("CanvasGlobal/BoostShop/Image/Icon").GetComponent<Image>()->sprite, "booster_random_color");
+    Tap("CanvasGlobal/BoostShop/Image/Close");
+    EXPECT_FALSE(Visible("CanvasGlobal/BoostShop"));
+    EXPECT_FALSE(level().dragBlocked);
+    EXPECT_EQ(profile->BoostCount(BoostType::Random_color), 0);
+}
+
 }  // namespace
 }  // namespace sugarloop::testing

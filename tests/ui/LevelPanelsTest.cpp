@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, FailureOffer,
                                            OfferCase{"Time", "1/20", "+30 sec", "booster_extra_time"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Hud, FailureOfferWithoutEnoughGemsOpensTheGemsShop) {
+TEST_F(Hud, FailureOfferWithoutEnoughGemsOpensTheGemsShopAndGivingUpEndsTheLevel) {
     StartLevel(OpenLevel(5, 5, "MODE 0\nLIMIT 0/1\nCOLOR LIMIT 6\nSTARS 100000/200000/300000\n"));
     Place("4 5 4 5 4\n5 4 0 4 5\n4 0 5 0 4\n5 4 5 4 5\n4 5 4 5 4\n");
     ASSERT_TRUE(board->Swipe(2, 1, SwipeDirection::Down));
@@ -150,6 +150,11 @@ TEST_F(Hud, FailureOfferWithoutEnoughGemsOpensTheGemsShop) {
     EXPECT_EQ(level().gameStatus(), GameState::PreFailed);
     EXPECT_TRUE(Visible("CanvasGlobal/GemsShop"));
     EXPECT_EQ(InitScript::Gems, level().FailedCost - 1);
+
+    Tap("CanvasGlobal/PreFailed/Close");
+    EXPECT_EQ(level().gameStatus(), GameState::GameOver);
+    EXPECT_FALSE(Visible("CanvasGlobal/PreFailed"));
+    EXPECT_TRUE(Visible("CanvasGlobal/MenuFailed"));
 }
 
 }  // namespace
