@@ -178,7 +178,7 @@ Routine AI::showTipCor(std::vector<Handle<Item>> items) {
         co_return;
     }
     for (auto& h : items) {
-        if (h->anim) h->anim->SetTrigger("tip");
+        if (h->anim && !h->destroying) h->anim->SetTrigger("tip");
     }
     co_await NextFrame{};
     CheckPossibleCombines();

@@ -45,7 +45,9 @@ Routine Item::FallingCor(Handle<Square> target, bool animate) {
             const Vector3 end = cell->gameObject().Position() + Vector3{0, 0, -0.2f};
             gameObject().SetPosition(Vector3::Lerp(fallStartPos, end, std::min(1.0f, fracJourney)));
         }
-        if (animate) {
+        // A piece already under destruction lands without its bounce: the landing clip would cut
+        // the destroy clip short, whose end the destruction waits for.
+        if (animate && !destroying) {
             if (anim) anim->SetTrigger("stop");
             if (SoundBase::Instance) SoundBase::Instance->PlayRandom(SoundBase::Instance->drop, world().random);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Animator.h"
 #include "support/BoardFixture.h"
 
 namespace sugarloop::testing {
@@ -109,6 +110,46 @@ TEST(Damage, DoubleBlockNeedsTwoMatchesAndCountsTwice) {
     }
     EXPECT_EQ(BoardNotation::CellToken(fixture.board.Cell(1, 2)), ".");
     EXPECT_EQ(level.TargetBlocks, blocks - 2);
+}
+
+TEST(Damage, APieceDestroyedWhileFallingStillFinishes) {
+    BoardFixture fixture(OpenLevel(5, 5));
+    ASSERT_TRUE(fixture.loaded);
+    fixture.Place("4 5 4 5 4\n5 4 5 4 5\n4 5 4 5 4\n5 4 5 4 5\n4 0 0 0 4\n");
+    LevelManager& level = fixture.board.level();
+    World& world = fixture.board.world();
+    // No explosion is free, as after a large combination: only the piece's own clip ends it.
+    while (level.GetExplFromPool()) {
+    }
+    level.FindMatches();
+    Item* falling = nullptr;
+    ASSERT_TRUE(world.AdvanceUntil([&] {
+        for (Item* piece : level.GetAllItems()) {
+            // A new piece dropping in from above the board has the longest way down.
+            if (piece->falling && piece->justCreatedItem && !piece->destroying && piece->Cell()) falling = piece;
+        }
+        return falling != nullptr;
+    }, 3));
+    Handle<Item> piece(falling);
+    // Destroyed just before it lands, so the landing comes while the destroy clip still plays.
+    ASSERT_TRUE(world.AdvanceUntil([&] {
+        return !piece->falling || piece->gameObject().Position().y - piece->Cell()->gameObject().Position().y < 0.8f;
+    }, 2, 1.0f / 240));
+    ASSERT_TRUE(piece->falling);
+    const int landings = piece->anim->TriggerCount("stop");
+    piece->DestroyItem(false, "", false);
+    // Its landing must not cut the destroy clip short: the destruction waits for the clip's end,
+    // and a cascade waiting for that destruction would wait for ever.
+    bool clipEnded = false;
+    world.AdvanceUntil([&] {
+        if (piece) {
+            EXPECT_EQ(piece->anim->TriggerCount("stop"), landings);
+            clipEnded = clipEnded || piece->animationFinished;
+        }
+        return !piece;
+    }, 1, 1.0f / 240);
+    EXPECT_TRUE(clipEnded);
+    EXPECT_TRUE(fixture.board.Settle());
 }
 
 TEST(Damage, PlainPieceFinishesWithoutAFreeExplosion) {
