@@ -135,7 +135,7 @@ int DesktopGame::Run() {
     GameServices services(world, Settings::Load(Settings::Resolve(options.config)), dataDir);
     services.Attach(scene, dialogs);
     if (!options.level) {
-        LevelLauncher::OpenMap(world, scene);
+        LevelLauncher::OpenMainMenu(world, scene);
     } else if (!LevelLauncher::Start(world, scene, *options.level)) {
         spdlog::error("level {} could not be opened", *options.level);
         return 2;

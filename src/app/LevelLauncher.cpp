@@ -5,7 +5,6 @@
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
-#include "ui/LevelsMap.h"
 
 namespace sugarloop {
 
@@ -19,15 +18,10 @@ bool LevelLauncher::Start(World& world, BoardScene& scene, int level) {
     return scene.level->levelLoaded;
 }
 
-void LevelLauncher::OpenMap(World& world, BoardScene& scene) {
-    // The scene's first run opens the main menu; its map button leads on.
+void LevelLauncher::OpenMainMenu(World& world, BoardScene& scene) {
+    // The scene's first run opens the main menu, over the map; its play button leads on.
     world.Step(0);
-    if (GameObject* canvas = world.Find("CanvasGlobal")) {
-        if (GameObject* menu = canvas->Find("MainMenu")) menu->SetActive(false);
-    }
-    LevelsMap::scrollingEnabled = true;
-    scene.level->gameStatus(GameState::Map);
-    if (LevelsMap::Instance) LevelsMap::Instance->CenterOnPlayer();
+    scene.level->EnableMap(true);
 }
 
 }  // namespace sugarloop

@@ -10,8 +10,8 @@ class LevelLauncher {
 public:
     // False when the level's text is missing or faulty (the reason is logged).
     static bool Start(World& world, BoardScene& scene, int level);
-    // Opens the level-selection map, centred on the player's marker.
-    static void OpenMap(World& world, BoardScene& scene);
+    // Opens the main menu over the level-selection map.
+    static void OpenMainMenu(World& world, BoardScene& scene);
 };
 
 }  // namespace sugarloop

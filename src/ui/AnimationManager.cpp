@@ -10,6 +10,7 @@
 #include "services/AnalyticsInfo.h"
 #include "services/GameAnalytics.h"
 #include "services/ShowRewardedVideoScript1.h"
+#include "ui/LevelsMap.h"
 #include "ui/MusicBase.h"
 #include "ui/SoundBase.h"
 
@@ -163,6 +164,14 @@ void AnimationManager::BackToMap() {
     world().clock.timeScale = 1;
     if (LevelManager::THIS) LevelManager::THIS->gameStatus(GameState::GameOver);
     CloseMenu();
+    Screen("Game Map");
+}
+
+void AnimationManager::GoToMap() {
+    gameObject().SetActive(false);
+    if (LevelManager::THIS) LevelManager::THIS->gameStatus(GameState::Map);
+    if (LevelsMap::Instance) LevelsMap::Instance->CenterOnPlayer();
+    LevelsMap::scrollingEnabled = true;
     Screen("Game Map");
 }
 

@@ -33,6 +33,8 @@ public:
     // The buy button of the offer to go on: only while the banner waits, and with enough gems.
     void BuyFailed(int price);
     void BackToMap();
+    // The main menu's map button.
+    void GoToMap();
     void BuyLifeShop();
     // The video buttons: the payout follows the panel (gems, a life, going on).
     void ShowAds();

@@ -70,6 +70,13 @@ void BuildMenuPause(World& world, GameObject& panel, AnimationManager& controlle
     ActionButton(world, "Map", card, {0, 130, 0}, "button_orange", "Give up", [&controller] { controller.BackToMap(); });
 }
 
+void BuildMainMenu(World& world, GameObject& panel, AnimationManager& controller) {
+    UiNode::Shade(panel);
+    Caption(world, "Title", panel, {0, -260, 0}, 640, "Sugarloop", 110);
+    Caption(world, "Tagline", panel, {0, -140, 0}, 600, "Swap, match and cascade!", 40);
+    ActionButton(world, "Play", panel, {0, 80, 0}, "button_green", "Play", [&controller] { controller.GoToMap(); });
+}
+
 void BuildMenuFailed(World& world, GameObject& panel, AnimationManager& controller) {
     GameObject& card = Card(world, panel, 460);
     Caption(world, "Title", card, {0, -140, 0}, 520, "Level failed", 60);
@@ -84,6 +91,7 @@ void MenuPanels::Build(World& world) {
         AnimationManager* controller = panel ? panel->GetComponent<AnimationManager>() : nullptr;
         if (controller) build(world, *panel, *controller);
     };
+    with("MainMenu", BuildMainMenu);
     with("MenuPlay", BuildMenuPlay);
     with("MenuPause", BuildMenuPause);
     with("MenuFailed", BuildMenuFailed);
