@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "player/InitScript.h"
+#include "ui/AnimationManager.h"
 #include "ui/SoundBase.h"
 
 namespace sugarloop {
@@ -63,6 +64,10 @@ void BoostShop::BuyBoost(GameObject& button) {
 }
 
 void BoostShop::Close() {
+    if (auto* flow = gameObject().GetComponent<AnimationManager>()) {
+        flow->CloseMenu();
+        return;
+    }
     gameObject().SetActive(false);
     if (LevelManager::THIS) LevelManager::THIS->DragBlocked(false);
 }

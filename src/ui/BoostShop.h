@@ -26,7 +26,7 @@ public:
     // The buy button of a pack passes itself: its "Count" ("x3") and "Price" children say what
     // it sells.
     void BuyBoost(GameObject& button);
-    // Closes the panel and gives the board back.
+    // Closes the panel (through its controller when it has one) and gives the board back.
     void Close();
 };
 

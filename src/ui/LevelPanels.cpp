@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "player/InitScript.h"
+#include "ui/AnimationManager.h"
 #include "ui/BoostShop.h"
 #include "ui/Counter_.h"
 #include "ui/MenuComplete.h"
@@ -109,8 +110,11 @@ void LevelPanels::BuildPreFailed(World& world, GameObject& panel, LevelManager& 
     Caption(world, "Extra", buy, centre, 220, 56, {-10, 0, 0}, "", 40);
     GemPrice(world, buy, {-110, 0, 0});
     LevelManager* controller = &level;
-    buy.AddComponent<Button>([controller, &world] {
-        if (InitScript::Instance && InitScript::Instance->SpendGems(controller->FailedCost)) {
+    // Through the panel's controller when the scene has one: it runs the banner out.
+    buy.AddComponent<Button>([controller, &world, &panel] {
+        if (auto* flow = panel.GetComponent<AnimationManager>()) {
+            flow->BuyFailed(controller->FailedCost);
+        } else if (InitScript::Instance && InitScript::Instance->SpendGems(controller->FailedCost)) {
             controller->ContinueAfterFailure();
         } else if (GameObject* gems = Panel(world, "CanvasGlobal", "GemsShop")) {
             gems->SetActive(true);
@@ -120,6 +124,10 @@ void LevelPanels::BuildPreFailed(World& world, GameObject& panel, LevelManager& 
     UiNode::Picture(giveUp, "button_orange");
     UiNode::Label(UiNode::Fill(world, "Text", giveUp), "Give up", 40);
     giveUp.AddComponent<Button>([controller, &panel] {
+        if (auto* flow = panel.GetComponent<AnimationManager>()) {
+            flow->GiveUp();
+            return;
+        }
         panel.SetActive(false);
         controller->gameStatus(GameState::GameOver);
     });

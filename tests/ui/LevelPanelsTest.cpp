@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/Image.h"
+#include "ui/AnimationManager.h"
+#include "ui/PanelControllers.h"
 
 namespace sugarloop::testing {
 namespace {
@@ -155,6 +157,21 @@ TEST_F(Hud, FailureOfferWithoutEnoughGemsOpensTheGemsShopAndGivingUpEndsTheLevel
     EXPECT_EQ(level().gameStatus(), GameState::GameOver);
     EXPECT_FALSE(Visible("CanvasGlobal/PreFailed"));
     EXPECT_TRUE(Visible("CanvasGlobal/MenuFailed"));
+}
+
+TEST_F(Hud, WithPanelControllersTheOfferIsBoughtThroughThem) {
+    StartLevel(OpenLevel(5, 5, "MODE 0\nLIMIT 0/1\nCOLOR LIMIT 6\nSTARS 100000/200000/300000\n"));
+    PanelControllers::Attach(world());
+    Place("4 5 4 5 4\n5 4 0 4 5\n4 0 5 0 4\n5 4 5 4 5\n4 5 4 5 4\n");
+    ASSERT_TRUE(board->Swipe(2, 1, SwipeDirection::Down));
+    ASSERT_TRUE(RunUntil(GameState::PreFailed, 10));
+    // The banner has run in and waits with the offer.
+    world().Advance(AnimationManager::failedBannerWait + 0.1f);
+    profile->AddGems(level().FailedCost - InitScript::Gems);
+    Tap("CanvasGlobal/PreFailed/Buy");
+    EXPECT_EQ(level().gameStatus(), GameState::Playing);
+    EXPECT_EQ(level().Limit, level().ExtraFailedMoves);
+    EXPECT_EQ(InitScript::Gems, 0);
 }
 
 }  // namespace
