@@ -33,6 +33,7 @@ for t in 4.5 7 9.5 12 14.5 17; do echo "$t hint"; done >"$work/play.txt"
 sed -n 's/^stats: frames \([0-9]*\), cpu per frame p50 \(.*\) ms, p99 \(.*\) ms/frame cpu over \1 frames: p50 \2 ms, p99 \3 ms (target p99 <= 4 ms)/p' "$work/play.txt.out"
 sed -n 's/^stats: peak resident \(.*\) MB/peak resident memory: \1 MB (target <= 120 MB)/p' "$work/play.txt.out"
 
-# Idling on the map for 10 seconds.
-"$game" --data-dir "$work/idle" --seed 1 --quit-after 10 --stats >"$work/idle.txt" 2>/dev/null
+# Idling on the map for 10 seconds, after the main menu's play button.
+printf '0.5 press 360 720\n0.6 release 360 720\n' >"$work/idle-script.txt"
+"$game" --data-dir "$work/idle" --seed 1 --script "$work/idle-script.txt" --quit-after 10 --stats >"$work/idle.txt" 2>/dev/null
 sed -n 's/^stats: cpu \(.*\) % of one core over .*/cpu while idling on the map: \1 % of one core (target <= 15 %)/p' "$work/idle.txt"

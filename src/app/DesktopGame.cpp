@@ -38,6 +38,9 @@ namespace {
 constexpr double framesPerSecond = 60;
 // While minimised the game still keeps time, a few frames a second, drawing nothing.
 constexpr double hiddenFramesPerSecond = 10;
+// A menu or the map left alone for a while has nothing moving: a slower pace there saves power.
+constexpr double restingFramesPerSecond = 20;
+constexpr double restAfterSeconds = 2;
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -163,7 +166,7 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
     const bool visible = !window.Hidden();
     if (visible != drawing) NotifyPause(world, !visible);
     drawing = visible;
-    const float elapsed = pacer.Wait(drawing ? framesPerSecond : hiddenFramesPerSecond);
+    const float elapsed = pacer.Wait(!drawing ? hiddenFramesPerSecond : Resting(world) ? restingFramesPerSecond : framesPerSecond);
     if (!events.Pump()) return false;
     // A run with screenshots steps in even frames so that it shows the same moment every time.
     const float frame = options.screenshots.empty() ? elapsed : static_cast<float>(1 / framesPerSecond);
@@ -182,6 +185,19 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
     stats.EndFrame();
     if (drawing) stats.FirstFramePresented();
     return now < QuitTime();
+}
+
+bool DesktopGame::Resting(World& world) {
+    const Input& input = world.input;
+    const Vector3 pointer = input.mousePosition();
+    const double now = world.clock.unscaledTime;
+    if (input.GetMouseButton() || input.GetMouseButtonUp() || pointer.x != lastPointer.x || pointer.y != lastPointer.y) {
+        lastActivity = now;
+    }
+    lastPointer = pointer;
+    const LevelManager* level = LevelManager::THIS;
+    const bool onMenus = level && (level->gameStatus() == GameState::Map || level->gameStatus() == GameState::MainMenu);
+    return onMenus && now - lastActivity > restAfterSeconds;
 }
 
 void DesktopGame::ScheduleHintedDrag(World& world, double at) {

@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/FrameStats.h"
 #include "platform/InputScript.h"
+#include "platform/Vector3.h"
 
 namespace sugarloop {
 
@@ -37,6 +38,8 @@ private:
     static void NotifyPause(World& world, bool paused);
     // True while the loop goes on.
     bool Frame(World& world, SdlWindow& window, SceneRenderer& renderer, SdlEventPump& events, FramePacer& pacer);
+    // Nothing has moved on the map or a menu for a while.
+    bool Resting(World& world);
     // A scripted "hint": the drag of the move the move search finds, as timed pointer events.
     void ScheduleHintedDrag(World& world, double at);
     // Game seconds after which the run ends: --quit-after, else the last screenshot, else never.
@@ -45,6 +48,8 @@ private:
     AppOptions options;
     std::optional<InputScript> script;
     FrameStats stats;
+    double lastActivity = 0;
+    Vector3 lastPointer;
     bool drawing = true;
     int exitCode = 0;
 };

@@ -29,7 +29,7 @@ public:
     std::vector<AudioClip> drop{"drop1", "drop2", "drop3"};
     AudioClip alert{"alert"};
     AudioClip timeOut{"timeOut"};
-    AudioClip star{"star"};
+    AudioClip star{"star1"};
     std::vector<AudioClip> gameOver{"gameOver1", "gameOver2"};
     AudioClip cash{"cash"};
     std::vector<AudioClip> destroy{"destroy1", "destroy2", "destroy3"};
