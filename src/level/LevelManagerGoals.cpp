@@ -4,9 +4,12 @@
 #include "board/Square.h"
 #include "level/LevelManager.h"
 #include "platform/AnimationCurve.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/UICanvas.h"
 #include "platform/Wait.h"
 #include "platform/World.h"
 #include "player/InitScript.h"
@@ -154,7 +157,13 @@ Routine LevelManager::StartAnimateIngredient(Handle<GameObject> item, int i) {
     if (!copy) co_return;
     GameObject* destination = TargetBlocks > 0 ? blocksObject.Get() : Icon(ingrObject, i);
     const Vector3 from = copy->Position();
-    const Vector3 to = destination ? destination->Position() : from;
+    Vector3 to = destination ? destination->Position() : from;
+    // A goal icon on the HUD is a canvas node: aim at where it is drawn.
+    if (const auto* rect = destination ? destination->GetComponent<RectTransform>() : nullptr; rect && w.MainCamera()) {
+        const Rect drawn = rect->CanvasRect();
+        const Vector3 centre{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2, 0};
+        to = w.MainCamera()->ScreenToWorldPoint(UICanvas::CanvasToScreen(w, centre));
+    }
     const AnimationCurve x({{0, from.x}, {0.4f, to.x}});
     const AnimationCurve y({{0, from.y}, {0.2f, from.y + w.random.Range(-2.0f, 0.5f)}, {0.5f, to.y}});
     const float speed = w.random.Range(0.4f, 0.6f);

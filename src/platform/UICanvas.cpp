@@ -41,4 +41,9 @@ Vector3 UICanvas::ScreenToCanvas(const World& world, Vector3 screen) {
             screen.y * RectTransform::ReferenceHeight / static_cast<float>(world.screenHeight), 0};
 }
 
+Vector3 UICanvas::CanvasToScreen(const World& world, Vector3 canvas) {
+    return {canvas.x * static_cast<float>(world.screenWidth) / RectTransform::ReferenceWidth,
+            canvas.y * static_cast<float>(world.screenHeight) / RectTransform::ReferenceHeight, 0};
+}
+
 }  // namespace sugarloop

@@ -22,6 +22,7 @@ public:
     static bool IsUI(const GameObject& object);
     // A screen point of the world (Input's coordinates) on the reference canvas.
     static Vector3 ScreenToCanvas(const World& world, Vector3 screen);
+    static Vector3 CanvasToScreen(const World& world, Vector3 canvas);
 };
 
 }  // namespace sugarloop

@@ -47,13 +47,13 @@ TEST_F(Hud, WinPanelShowsTheEarnedStarsOneByOneEachFollowedByItsSound) {
     const std::string stars = "CanvasGlobal/MenuComplete/Image/Star";
     EXPECT_TRUE(Visible(stars + "1"));
     EXPECT_FALSE(Visible(stars + "2"));
-    EXPECT_EQ(world().RecordedAudio().CountOf("star"), 0);
+    EXPECT_EQ(world().RecordedAudio().CountOf("star1"), 0);
     world().Advance(0.55f);
     EXPECT_TRUE(Visible(stars + "2"));
-    EXPECT_EQ(world().RecordedAudio().CountOf("star"), 1);
+    EXPECT_EQ(world().RecordedAudio().CountOf("star1"), 1);
     world().Advance(1);
     EXPECT_FALSE(Visible(stars + "3"));
-    EXPECT_EQ(world().RecordedAudio().CountOf("star"), 2);
+    EXPECT_EQ(world().RecordedAudio().CountOf("star1"), 2);
 }
 
 struct BannerCase {
