@@ -9,7 +9,8 @@ namespace sugarloop {
 namespace {
 // Offset from the bar's centre; the share of the bar is a whole percentage.
 float MarkerX(float barWidth, int threshold, int star3) {
-    const int percent = 100 * threshold / star3;
+    // Wide arithmetic: level files may set very large thresholds.
+    const auto percent = 100 * static_cast<long long>(threshold) / star3;
     return barWidth * static_cast<float>(percent) / 100 - barWidth / 2;
 }
 }  // namespace

@@ -34,7 +34,9 @@ class LoadingScreen : public ::testing::Test {
 protected:
     LoadingScreen() {
         screen = &world.CreateObject("Loading");
+        screenId = screen->Id();
         input = &world.CreateObject("EventSystem");
+        inputId = input->Id();
         dummy = &world.CreateObject("DummyLoad", screen);
         dummy->SetActive(false);
         status = &world.CreateObject("Status", screen).AddComponent<Text>("");
@@ -63,6 +65,9 @@ protected:
     std::shared_ptr<ScriptedLoad::State> load = std::make_shared<ScriptedLoad::State>();
     GameObject* screen = nullptr;
     GameObject* input = nullptr;
+    // Read after the objects may be gone, so kept apart from them.
+    ObjectId screenId;
+    ObjectId inputId;
     GameObject* dummy = nullptr;
     Text* status = nullptr;
     Image* mask = nullptr;
@@ -88,7 +93,7 @@ TEST_F(LoadingScreen, ShowsWholePercentsUntilTheGameSceneIsIn) {
     load->progress = 0.9f;
     world.Advance(0.5f);
     EXPECT_FALSE(load->allowed) << "a second of grace before the game scene may appear";
-    EXPECT_TRUE(world.Resolve(input->Id()) == nullptr) << "from half way the game scene's input takes over";
+    EXPECT_TRUE(world.Resolve(inputId) == nullptr) << "from half way the game scene's input takes over";
     world.Advance(0.6f);
     EXPECT_TRUE(load->allowed);
     EXPECT_EQ(status->text, "Loading 90%");
@@ -96,7 +101,7 @@ TEST_F(LoadingScreen, ShowsWholePercentsUntilTheGameSceneIsIn) {
     load->progress = 1;
     world.Step(frame);
     world.Step(frame);
-    EXPECT_EQ(world.Resolve(screen->Id()), nullptr) << "the loading screen removes itself";
+    EXPECT_EQ(world.Resolve(screenId), nullptr) << "the loading screen removes itself";
     EXPECT_EQ(LoadingProgress::Instance, nullptr);
 }
 
