@@ -44,6 +44,15 @@ protected:
         world().Advance(0.5f);
     }
 
+    // The level is started from its panel and played until its moves are spent: the offer opens.
+    void RunOutOfMoves() {
+        ChooseLevel();
+        Controller("MenuPlay").Play();
+        ASSERT_TRUE(world().AdvanceUntil([&] { return level().gameStatus() == GameState::Playing && board.IsSettled(); }, 8));
+        level().Limit = 0;
+        level().CheckWinLose();
+    }
+
     static constexpr float frame = 1.0f / 60;
     HeadlessBoard board{3};
     ManualCalendarClock calendar;
@@ -83,11 +92,7 @@ TEST_F(MenuFlow, WithoutLivesPlayOpensTheLifeShop) {
 }
 
 TEST_F(MenuFlow, TheOfferToGoOnWaitsForTheBannerAndEndsTheLevelWhenDeclined) {
-    ChooseLevel();
-    Controller("MenuPlay").Play();
-    ASSERT_TRUE(world().AdvanceUntil([&] { return level().gameStatus() == GameState::Playing && board.IsSettled(); }, 8));
-    level().Limit = 0;
-    level().CheckWinLose();
+    ASSERT_NO_FATAL_FAILURE(RunOutOfMoves());
     ASSERT_EQ(level().gameStatus(), GameState::PreFailed);
     AnimationManager& offer = Controller("PreFailed");
     const int gems = InitScript::Gems;
@@ -103,11 +108,7 @@ TEST_F(MenuFlow, TheOfferToGoOnWaitsForTheBannerAndEndsTheLevelWhenDeclined) {
 }
 
 TEST_F(MenuFlow, PayingOnTheOfferGoesOn) {
-    ChooseLevel();
-    Controller("MenuPlay").Play();
-    ASSERT_TRUE(world().AdvanceUntil([&] { return level().gameStatus() == GameState::Playing && board.IsSettled(); }, 8));
-    level().Limit = 0;
-    level().CheckWinLose();
+    ASSERT_NO_FATAL_FAILURE(RunOutOfMoves());
     world().Advance(1);
     profile->AddGems(10 - InitScript::Gems);
     Controller("PreFailed").BuyFailed(2);
@@ -153,11 +154,7 @@ TEST_F(RewardedPanels, AVideoInTheLifeShopGivesALife) {
 }
 
 TEST_F(RewardedPanels, AVideoOnTheOfferGoesOn) {
-    ChooseLevel();
-    Controller("MenuPlay").Play();
-    ASSERT_TRUE(world().AdvanceUntil([&] { return level().gameStatus() == GameState::Playing && board.IsSettled(); }, 8));
-    level().Limit = 0;
-    level().CheckWinLose();
+    ASSERT_NO_FATAL_FAILURE(RunOutOfMoves());
     world().Advance(1);
     Controller("PreFailed").ShowAds();
     Watch();

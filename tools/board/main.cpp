@@ -18,8 +18,11 @@
 #include "level/BoardNotation.h"
 #include "level/HeadlessBoard.h"
 #include "level/LevelManager.h"
+#include "../common/ToolMain.h"
 
 namespace {
+
+using sugarloop::tools::ReadFile;
 
 using sugarloop::BoardNotation;
 using sugarloop::HeadlessBoard;
@@ -50,14 +53,6 @@ struct Options {
     std::optional<std::pair<int, int>> at;
     std::optional<SwipeDirection> direction;
 };
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int ParseInt(const std::string& text, const std::string& what) {
     size_t used = 0;
@@ -202,17 +197,6 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
     spdlog::set_level(spdlog::level::warn);
-    Options options;
-    try {
-        options = ParseOptions(argc, argv);
-    } catch (const std::invalid_argument& problem) {
-        std::cerr << "sugarloop-board: " << problem.what() << "\n\n" << usage;
-        return 2;
-    }
-    try {
-        return Run(options);
-    } catch (const std::exception& problem) {
-        std::cerr << "sugarloop-board: " << problem.what() << "\n";
-        return 1;
-    }
+    return sugarloop::tools::ToolMain(
+        "sugarloop-board", usage, [&] { return ParseOptions(argc, argv); }, [](const Options& options) { return Run(options); });
 }

@@ -14,8 +14,11 @@
 #include <spdlog/spdlog.h>
 
 #include "level/LevelSimulation.h"
+#include "../common/ToolMain.h"
 
 namespace {
+
+using sugarloop::tools::ReadFile;
 
 using sugarloop::LevelSimulation;
 using sugarloop::SimResult;
@@ -32,14 +35,6 @@ constexpr std::string_view usage =
     "--replay FILE plays such a recording back move for move and prints the final state.\n";
 
 constexpr const char* directionNames[] = {"left", "right", "up", "down"};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 SwipeDirection ParseDirection(const std::string& name) {
     for (int i = 0; i < 4; ++i) {
@@ -176,17 +171,6 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
     spdlog::set_level(spdlog::level::err);
-    Options options;
-    try {
-        options = ParseOptions(argc, argv);
-    } catch (const std::exception& problem) {
-        std::cerr << "sugarloop-sim: " << problem.what() << "\n\n" << usage;
-        return 2;
-    }
-    try {
-        return Run(options);
-    } catch (const std::exception& problem) {
-        std::cerr << "sugarloop-sim: " << problem.what() << "\n";
-        return 1;
-    }
+    return sugarloop::tools::ToolMain(
+        "sugarloop-sim", usage, [&] { return ParseOptions(argc, argv); }, [](const Options& options) { return Run(options); });
 }
