@@ -74,6 +74,7 @@ bool Item::HandleMessage(std::string_view message) {
 
 void Item::SetColor(int col) {
     COLOR = col;
+    coloured = true;
     if (col >= 0 && col < static_cast<int>(items.size())) sprRenderer->sprite = items[static_cast<size_t>(col)];
 }
 
@@ -106,14 +107,17 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
     const int r = cell->row;
     const int colorLimit = std::max(1, level.colorLimit);
 
+    // Neighbours made in the same frame have no colour yet: counting their unset colour would
+    // keep the first colour off the whole fill.
+    const auto colourOf = [](const Square* s) { return s && s->Piece() && s->Piece()->coloured ? s->Piece() : nullptr; };
     std::vector<int> excluded;
     if (c >= 2) {
-        if (Square* left = level.GetSquare(c - 1, r); left && left->Piece() && left->CanGoInto()) excluded.push_back(left->Piece()->COLOR);
+        if (Square* left = level.GetSquare(c - 1, r); colourOf(left) && left->CanGoInto()) excluded.push_back(left->Piece()->COLOR);
     }
     if (c < level.maxCols - 1) {
-        if (Square* right = level.GetSquare(c + 1, r); right && right->Piece() && right->CanGoOut()) excluded.push_back(right->Piece()->COLOR);
+        if (Square* right = level.GetSquare(c + 1, r); colourOf(right) && right->CanGoOut()) excluded.push_back(right->Piece()->COLOR);
     }
-    if (Square* below = level.GetSquare(c, r + 1); below && below->Piece() && below->CanGoOut()) excluded.push_back(below->Piece()->COLOR);
+    if (Square* below = level.GetSquare(c, r + 1); colourOf(below) && below->CanGoOut()) excluded.push_back(below->Piece()->COLOR);
 
     std::vector<int> candidates;
     for (int i = 0; i < colorLimit; ++i) {
@@ -146,11 +150,13 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
         BeginFall(cell, true);
         currentType = ItemsTypes::INGREDIENT;
         COLOR = static_cast<int>(level.ingrTarget[static_cast<size_t>(slot)]) + ingredientColorBase;
+        coloured = true;
         if (slot < static_cast<int>(ingredientItems.size())) sprRenderer->sprite = ingredientItems[static_cast<size_t>(slot)];
         return;
     }
     BeginFall(cell, true);
     COLOR = drawn;
+    coloured = true;
 }
 
 void Item::SetAppeared() {

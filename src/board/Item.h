@@ -47,6 +47,8 @@ public:
     ItemsTypes currentType = ItemsTypes::NONE;
     ItemsTypes debugType = ItemsTypes::NONE;
     int COLOR = 0;
+    // COLOR has been given (by the colour rule or SetColor); until then it is only the default.
+    bool coloured = false;
     bool destroying = false;
     bool appeared = false;
     bool animationFinished = false;

@@ -155,6 +155,7 @@ void BoardNotation::Place(LevelManager& level, const std::vector<PiecePlacement>
                 continue;
             }
             piece->COLOR = wanted.kind == ItemsTypes::INGREDIENT ? Item::ingredientColorBase + wanted.color : wanted.color;
+            piece->coloured = true;
             piece->currentType = piece->debugType = wanted.kind;
             piece->nextType = ItemsTypes::NONE;
             piece->ShowPictureOfKind(wanted.kind);

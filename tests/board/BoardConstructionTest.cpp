@@ -166,6 +166,23 @@ TEST(BoardFill, LeavesNoRunAndRespectsTheColourLimit) {
     }
 }
 
+TEST(BoardFill, EveryColourTakesItsShare) {
+    std::map<int, int> count;
+    int pieces = 0;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        BoardFixture fixture(OpenLevel(9, 9, "MODE 0\nLIMIT 0/20\nCOLOR LIMIT 5\nSTARS 1/2/3\n"), seed);
+        for (const Item* piece : fixture.board.level().GetAllItems()) {
+            ++count[piece->COLOR];
+            ++pieces;
+        }
+    }
+    for (int colour = 0; colour < 5; ++colour) {
+        const double share = static_cast<double>(count[colour]) / pieces;
+        EXPECT_GT(share, 0.14) << "colour " << colour;
+        EXPECT_LT(share, 0.26) << "colour " << colour;
+    }
+}
+
 TEST(BoardFill, SameSeedSameBoardAndSeedsDiffer) {
     std::set<std::string> boards;
     for (uint32_t seed : {5u, 5u, 6u}) boards.insert(BoardFixture(fillLevels[0], seed).Pieces());

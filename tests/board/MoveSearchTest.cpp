@@ -93,7 +93,8 @@ TEST(MoveSearch, BoardWithoutMovesIsReshuffledKeepingSpecials) {
     EXPECT_TRUE(bomb && stripe);
     EXPECT_EQ(bomb->Cell(), fixture.board.Cell(0, 0));
     EXPECT_EQ(stripe->Cell(), fixture.board.Cell(4, 4));
-    EXPECT_FALSE(plain);
+    // Replaced plain pieces fade out for a second.
+    EXPECT_TRUE(world.AdvanceUntil([&] { return !plain; }, 1.5f));
     EXPECT_TRUE(fixture.Runs().empty());
     EXPECT_TRUE(BoardInvariants::Check(level, true).empty());
 }
