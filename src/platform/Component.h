@@ -54,6 +54,8 @@ private:
     bool hasFixedUpdate = true;
     bool hasUpdate = true;
     bool hasLateUpdate = true;
+    // Listed for the frame hooks (the world's list or its joining list).
+    bool hooked = false;
 };
 
 }  // namespace sugarloop

@@ -74,6 +74,7 @@ void GameObject::ActivateHierarchy(bool becameActive) {
                     c->Awake();
                 }
                 if (c->enabled) c->OnEnable();
+                o->Wake(*c);
             } else {
                 if (c->enabled && c->awoken) c->OnDisable();
                 // Deactivation stops the object's routines, as the engine does.
@@ -96,10 +97,28 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
         }
     }
     const Vector3 worldPosition = Position();
+    const bool wasActive = activeInHierarchy();
     if (parent) std::erase(parent->children, this);
     parent = newParent;
     if (parent) parent->children.push_back(this);
+    if (!wasActive && activeInHierarchy()) QueueUnstarted();
     if (keepWorldPosition) SetPosition(worldPosition);
+}
+
+void GameObject::Wake(Component& c) {
+    if (!c.started) world().unstarted.push_back({id, &c, creationOrder});
+    if (!c.hooked && (c.hasFixedUpdate || c.hasUpdate || c.hasLateUpdate)) {
+        c.hooked = true;
+        world().joining.push_back({id, &c, creationOrder});
+    }
+}
+
+void GameObject::QueueUnstarted() {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(subtree);
+    for (GameObject* o : subtree) {
+        for (auto& c : o->components) o->Wake(*c);
+    }
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -142,6 +161,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->owner = this;
     components.push_back(std::move(component));
     world().unstarted.push_back({id, c, creationOrder});
+    c->hooked = true;
     world().joining.push_back({id, c, creationOrder});
     if (activeInHierarchy()) {
         c->awoken = true;

@@ -87,6 +87,11 @@ private:
     void CollectSubtree(std::vector<GameObject*>& out);
 
     World* owner;
+    // The object has just become active through a new parent: its components go back on the
+    // world's lists for Start and the frame hooks.
+    void QueueUnstarted();
+    void Wake(Component& c);
+
     ObjectId id;
     uint64_t creationOrder = 0;
     bool active = true;

@@ -127,12 +127,15 @@ void World::ForEachHooked(Wants&& wants, Call&& call) {
     for (ComponentEntry& entry : hooked) {
         const GameObject* object = Resolve(entry.id);
         Component* c = entry.component;
-        if (!object || (!c->hasFixedUpdate && !c->hasUpdate && !c->hasLateUpdate)) {
+        // Gone, without frame hooks, or asleep: an inactive object's components come back
+        // when it is activated.
+        if (!object || (!c->hasFixedUpdate && !c->hasUpdate && !c->hasLateUpdate) || !object->activeInHierarchy()) {
+            if (object) c->hooked = false;
             entry.component = nullptr;
             dropped = true;
             continue;
         }
-        if (c->enabled && wants(*c) && object->activeInHierarchy()) call(*c);
+        if (c->enabled && wants(*c)) call(*c);
     }
     if (dropped) std::erase_if(hooked, [](const ComponentEntry& e) { return e.component == nullptr; });
 }
@@ -142,11 +145,13 @@ void World::RunPendingStarts() {
     // Start may add components; those wait for the next pass, as they would in a scene walk.
     std::vector<ComponentEntry> waiting;
     waiting.swap(unstarted);
-    std::stable_sort(waiting.begin(), waiting.end());
+    if (!std::is_sorted(waiting.begin(), waiting.end())) std::stable_sort(waiting.begin(), waiting.end());
     for (const ComponentEntry& entry : waiting) {
         const GameObject* object = Resolve(entry.id);
         if (!object || entry.component->started) continue;
-        if (!object->activeInHierarchy() || !entry.component->enabled) {
+        // An inactive object's components come back when it is activated.
+        if (!object->activeInHierarchy()) continue;
+        if (!entry.component->enabled) {
             unstarted.push_back(entry);
             continue;
         }
