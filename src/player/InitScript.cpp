@@ -69,14 +69,18 @@ void InitScript::Start() {
     otherData["NextLifeTime"] = NextLifeTime();
 }
 
-void InitScript::FirstLaunch() {
-    auto& prefs = Prefs();
+void InitScript::WriteStartingProfile(PlayerPrefs& prefs) {
     Lifes = CapOfLife;
     Write(prefs, ProfileKeys::Lifes, Lifes);
     Gems = FirstGems;
     Write(prefs, ProfileKeys::Gems, Gems);
     Write(prefs, ProfileKeys::Music, 1);
     Write(prefs, ProfileKeys::Sound, 1);
+}
+
+void InitScript::FirstLaunch() {
+    auto& prefs = Prefs();
+    WriteStartingProfile(prefs);
     for (BoostType type : StockedBoosts) prefs.SetInt(BoostKey(type), firstDefaultPowers);
     Write(prefs, ProfileKeys::Lauched, 1);
     prefs.Save();
@@ -264,12 +268,7 @@ void InitScript::SaveLevelStarsCount(int level, int starsCount) { Prefs().SetInt
 
 void InitScript::DataReset() {
     auto& prefs = Prefs();
-    Lifes = CapOfLife;
-    Write(prefs, ProfileKeys::Lifes, Lifes);
-    Gems = FirstGems;
-    Write(prefs, ProfileKeys::Gems, Gems);
-    Write(prefs, ProfileKeys::Music, 1);
-    Write(prefs, ProfileKeys::Sound, 1);
+    WriteStartingProfile(prefs);
     Write(prefs, ProfileKeys::Lauched, 1);
     Write(prefs, ProfileKeys::CurrentUnlockedLevel, 1);
     prefs.Save();

@@ -112,6 +112,8 @@ public:
 private:
     PlayerPrefs& Prefs() const;
     void FirstLaunch();
+    // Full lives, the first gems, music and sound on: what a new and a reset profile start with.
+    void WriteStartingProfile(PlayerPrefs& prefs);
     void ApplySettings();
     void HideGlobalPanels();
     void NormaliseFlags();
