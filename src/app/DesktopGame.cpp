@@ -30,6 +30,7 @@
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlNativeDialogs.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/XdgWebOpener.h"
 #include "platform/sqlite/SqlitePlayerPrefs.h"
 
 namespace sugarloop {
@@ -128,6 +129,8 @@ int DesktopGame::Run() {
     world.SetPrefs(&prefs);
     SdlAudioPlayer audio(world.resources.Root() / "sounds");
     world.SetAudio(&audio);
+    XdgWebOpener browser;
+    world.SetWeb(&browser);
     SceneRenderer renderer(window, world.resources.Root() / "sprites");
     world.render = [this, &renderer](World& w) {
         if (drawing) renderer.Draw(w);
@@ -184,7 +187,7 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
     if (drawing) renderer.Present();
     stats.EndFrame();
     if (drawing) stats.FirstFramePresented();
-    return now < QuitTime();
+    return now < QuitTime() && !world.QuitRequested();
 }
 
 bool DesktopGame::Resting(World& world) {

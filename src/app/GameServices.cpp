@@ -15,9 +15,11 @@
 #include "services/GameAnalytics.h"
 #include "services/ShowRewardedVideoScript1.h"
 #include "social/SocialController.h"
+#include "ui/CanvasGlobalUI.h"
 #include "ui/LevelsMap.h"
 #include "ui/MenuPanels.h"
 #include "ui/PanelControllers.h"
+#include "ui/ShopPanels.h"
 
 namespace sugarloop {
 
@@ -58,6 +60,12 @@ void GameServices::Attach(BoardScene& scene, NativeDialogs& dialogs) {
     AdPanel::Build(world, *scene.canvasGlobal, sdk);
     PanelControllers::Attach(world);
     MenuPanels::Build(world);
+    ShopPanels::Build(world);
+    if (CanvasGlobalUI* canvas = CanvasGlobalUI::Instance) {
+        canvas->storePageUrl = settings.storePageUrl;
+        canvas->moreGamesUrl = settings.moreGamesUrl;
+        canvas->network = &reachability;
+    }
 
     LevelManager& level = *scene.level;
     level.adPolicy = &adPolicy;

@@ -11,6 +11,7 @@
 #include "platform/Image.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
+#include "ui/CanvasGlobalUI.h"
 #include "ui/BoostIcon.h"
 #include "ui/HudBuilder.h"
 #include "ui/MapBuilder.h"
@@ -51,9 +52,11 @@ BoardScene BoardScene::Build(World& world) {
     world.CreateObject("CanvasScore");
     // The panels the level opens by name; the menus dress them.
     for (const char* name : {"MainMenu", "MenuPlay", "MenuComplete", "MenuPause", "MenuFailed", "PreFailed", "BoostShop",
-                             "LiveShop", "GemsShop", "BlankLoading"}) {
+                             "LiveShop", "GemsShop", "BoostInfo", "Settings", "Tutorial", "TutorialGame", "Reward",
+                             "RateUs", "NetworFailed", "Quit", "BlankLoading"}) {
         world.CreateObject(name, scene.canvasGlobal).SetActive(false);
     }
+    scene.canvasGlobal->AddComponent<CanvasGlobalUI>();
     for (const char* name : {"PrePlay", "CompleteLabel", "PreCompleteBanner"}) world.CreateObject(name, scene.canvas).SetActive(false);
 
     GameObject& map = world.CreateObject("Map");

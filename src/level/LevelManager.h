@@ -58,6 +58,8 @@ public:
     // Interstitial to offer on the next return to the map.
     AD_TYPE adType = AD_TYPE::NONE;
     bool isMenuPlay = false;
+    // Hides the Facebook and share buttons (a build without the social network).
+    bool FacebookDisable = false;
     // The interstitial policy (scene wiring; it shows `blankLoading` while an interstitial may be
     // up); none in a scene without advertisements.
     InterstitialPlacement* adPolicy = nullptr;

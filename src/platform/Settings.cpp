@@ -84,6 +84,8 @@ Settings Settings::Parse(std::string_view text, std::string* error) {
     Read(root, "remote_config_url", settings.remoteConfigUrl, wrong);
     Read(root, "analytics_collector_url", settings.analyticsCollectorUrl, wrong);
     Read(root, "http_timeout_seconds", settings.httpTimeoutSeconds, wrong);
+    Read(root, "store_page_url", settings.storePageUrl, wrong);
+    Read(root, "more_games_url", settings.moreGamesUrl, wrong);
     if (auto ads = root.find("ads"); ads != root.end()) {
         if (ads->is_object()) {
             Read(*ads, "application_id", settings.adApplicationId, wrong);

@@ -16,6 +16,9 @@ public:
     std::string analyticsCollectorUrl;
     // Bound on every request to the services above.
     double httpTimeoutSeconds = 5.0;
+    // Where the rating buttons and the more-games button lead.
+    std::string storePageUrl = "https://sugarloop.example/store";
+    std::string moreGamesUrl = "https://sugarloop.example/games";
 
     std::string adApplicationId = "sugarloop-local-app";
     std::string adInterstitialUnitId = "sugarloop-local-interstitial";

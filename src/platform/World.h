@@ -14,6 +14,7 @@
 #include "platform/ObjectId.h"
 #include "platform/Random.h"
 #include "platform/RecordingAudioPlayer.h"
+#include "platform/RecordingWebOpener.h"
 #include "platform/Resources.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/Vector3.h"
@@ -83,6 +84,15 @@ public:
     PlayerPrefs& Prefs() { return *prefs; }
     void SetPrefs(PlayerPrefs* store) { prefs = store ? store : &memoryPrefs; }
 
+    // Store pages and links open here; recorded until the game sets the desktop's browser.
+    WebOpener& Web() { return *web; }
+    void SetWeb(WebOpener* opener) { web = opener ? opener : &recordingWeb; }
+    RecordingWebOpener& RecordedWeb() { return recordingWeb; }
+
+    // The game asked to end; the application's loop stops after this frame.
+    void Quit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+
 private:
     struct Slot {
         std::unique_ptr<GameObject> object;
@@ -128,6 +138,9 @@ private:
     AudioPlayer* audio = &recordingAudio;
     MemoryPlayerPrefs memoryPrefs;
     PlayerPrefs* prefs = &memoryPrefs;
+    RecordingWebOpener recordingWeb;
+    WebOpener* web = &recordingWeb;
+    bool quitRequested = false;
 };
 
 }  // namespace sugarloop

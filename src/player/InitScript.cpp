@@ -13,6 +13,8 @@
 #include "player/BoostKey.h"
 #include "player/ProfileKeys.h"
 #include "social/SocialController.h"
+#include "ui/PanelActions.h"
+#include "ui/Reward.h"
 #include "ui/SoundBase.h"
 
 namespace sugarloop {
@@ -235,22 +237,26 @@ bool InitScript::BuyBoostPack(BoostType boostType, int price, int count) {
 
 // ---- Rewarded advertisements
 
-void InitScript::ShowReward(std::string_view closingPanel) {
+void InitScript::ShowReward(std::string_view closingPanel, int picture) {
     GameObject* canvas = canvasGlobal.Get();
     if (!canvas) return;
-    if (GameObject* reward = canvas->Get("Reward")) reward->SetActive(true);
+    if (GameObject* reward = canvas->Get("Reward")) {
+        if (auto* panel = reward->GetComponent<Reward>()) panel->SetIconSprite(picture);
+        reward->SetActive(true);
+    }
     if (GameObject* panel = canvas->Get(closingPanel)) panel->SetActive(false);
+    PanelActions::MapScrolling(false);
 }
 
 void InitScript::CheckRewardedAds(int iValue) {
     switch (currentReward) {
         case RewardedAdsType::GetLifes:
             RestoreLifesonAD();
-            ShowReward("LiveShop");
+            ShowReward("LiveShop", 1);
             break;
         case RewardedAdsType::GetGems:
             AddGems(iValue);
-            ShowReward("GemsShop");
+            ShowReward("GemsShop", 0);
             break;
         case RewardedAdsType::GetGoOn:
             if (LevelManager::THIS) LevelManager::THIS->ContinueAfterFailure();

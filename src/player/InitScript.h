@@ -124,7 +124,8 @@ private:
     // When the lives will be full, with the cloud's 900 seconds per missing life.
     std::string NextLifeTime() const;
     void ScheduleFullLifesReminder();
-    void ShowReward(std::string_view closingPanel);
+    // The reward panel opens with picture 0 (gems) or 1 (lives) over the closing shop.
+    void ShowReward(std::string_view closingPanel, int picture);
     void SaveOnExit(bool alwaysTimer);
 
     CalendarClock& calendar;

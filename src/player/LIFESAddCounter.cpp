@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "platform/CalendarClock.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
 #include "platform/World.h"
 #include "player/InitScript.h"
 
@@ -46,6 +48,7 @@ void LIFESAddCounter::Update() {
         }
     }
     ShowTime();
+    if (auto* label = gameObject().GetComponent<Text>()) label->text = text;
 }
 
 bool LIFESAddCounter::CheckPassedTime() {

@@ -1,62 +1,84 @@
 #include "ui/AnimationManager.h"
 
 #include "level/LevelManager.h"
+#include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/Text.h"
 #include "platform/Wait.h"
 #include "platform/World.h"
 #include "player/InitScript.h"
 #include "player/ProfileKeys.h"
 #include "services/AdsManager.h"
-#include "services/AnalyticsInfo.h"
-#include "services/GameAnalytics.h"
-#include "services/ShowRewardedVideoScript1.h"
-#include "ui/LevelsMap.h"
-#include "ui/MusicBase.h"
+#include "social/SocialController.h"
+#include "ui/BoostIcon.h"
+#include "ui/CanvasGlobalUI.h"
+#include "ui/PanelActions.h"
 #include "ui/SoundBase.h"
 
 namespace sugarloop {
 
 namespace {
-void Screen(std::string_view name) {
-    if (AnalyticsInfo::instance) AnalyticsInfo::instance->changeScreen(name);
+bool RewardedReady() { return AdsManager::Instance && AdsManager::Instance->RewardedReady(); }
+
+bool LoggedIn() { return SocialController::Instance && SocialController::Instance->IsLoggedIn(); }
+
+void ShowChild(GameObject& panel, std::string_view path, bool shown) {
+    if (GameObject* child = panel.Find(path)) child->SetActive(shown);
 }
 
-void Click() {
-    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->click.front());
-}
-
-void Swish(size_t which) {
-    if (SoundBase::Instance && SoundBase::Instance->swish.size() > which) SoundBase::Instance->PlayOneShot(SoundBase::Instance->swish[which]);
-}
-
-void MapMusic() {
-    if (MusicBase::Instance) MusicBase::Instance->Play(0);
-}
+// Panels that close on the back key; the rest leave it to the level controller.
+constexpr std::string_view closedByBack[] = {"MainMenu", "BoostInfo", "GemsShop", "LiveShop", "BoostShop",
+                                             "Reward", "Tutorial", "MenuPlay", "CrossPromotion"};
 }  // namespace
 
 std::string_view AnimationManager::PanelName() const { return gameObject().name; }
 
 void AnimationManager::OnEnable() {
     LevelManager* level = LevelManager::THIS;
-    if (level) level->isMenuPlay = false;
-    if (PlayOnOpen) Swish(0);
+    GameObject& panel = gameObject();
     const std::string_view name = PanelName();
-    if (name == "MenuPlay" && level) {
-        level->isMenuPlay = true;
+    if (level) level->isMenuPlay = false;
+    if (PlayOnOpen) PanelActions::Swish(0);
+    netAvailability = CanvasGlobalUI::Instance && CanvasGlobalUI::Instance->Online();
+    openedAt = world().clock.frameCount;
+    if (name == "MenuPlay") {
+        if (level) level->isMenuPlay = true;
         const int stars = world().Prefs().GetInt(ProfileKeys::LevelStars(world().Prefs().GetInt("OpenLevel", 1)), 0);
-        if (GameObject* image = gameObject().Find("Image")) {
-            for (int k = 1; k <= 3; ++k) {
-                if (GameObject* star = image->Find("Star" + std::to_string(k))) star->SetActive(k <= stars);
-            }
-        }
+        for (int k = 1; k <= 3; ++k) ShowChild(panel, "Image/Star" + std::to_string(k), k <= stars);
     }
     if (name == "PreFailed") {
         if (SoundBase::Instance && !SoundBase::Instance->gameOver.empty()) SoundBase::Instance->PlayOneShot(SoundBase::Instance->gameOver.front());
-        if (GameObject* video = gameObject().Find("Video")) video->SetActive(false);
+        ShowChild(panel, "Video", false);
+        if (GameObject* buy = panel.Find("Buy")) {
+            if (auto* button = buy->GetComponent<Button>()) button->interactable = true;
+        }
         StartCoroutine("FailedBanner", FailedBanner());
         return;
     }
+    if (name == "Settings" || name == "MenuPause") MarkMuted("Image/Sound/SoundOff", "Image/Music/MusicOff");
+    if (name == "MainMenu") {
+        MarkMuted("Sound/SoundOff", "Music/MusicOff");
+        if (LoggedIn()) ShowChild(panel, "FB_LOGINBTN", false);
+    }
+    if (name == "MenuComplete") {
+        for (int k = 1; k <= 3; ++k) ShowChild(panel, "Image/Star" + std::to_string(k), false);
+        const bool social = LoggedIn() && netAvailability;
+        ShowChild(panel, "Image/Share", social);
+        ShowChild(panel, "Image/Invite", social);
+    }
+    if (name == "LiveShop" && InitScript::Instance) {
+        if (GameObject* price = panel.Find("Image/BuyLife/Price")) {
+            if (auto* label = price->GetComponent<Text>()) label->text = std::to_string(InitScript::Instance->LifeRefillPrice());
+        }
+    }
+    ShowChild(panel, "Image/Video", RewardedReady());
     StartCoroutine("Opening", Opening());
+}
+
+void AnimationManager::MarkMuted(std::string_view soundMarker, std::string_view musicMarker) {
+    PlayerPrefs& prefs = world().Prefs();
+    ShowChild(gameObject(), soundMarker, prefs.GetInt("Sound", 1) == 0);
+    ShowChild(gameObject(), musicMarker, prefs.GetInt("Music", 1) == 0);
 }
 
 Routine AnimationManager::Opening() {
@@ -68,61 +90,84 @@ Routine AnimationManager::Opening() {
 // out; running out with the limit still spent ends the level.
 Routine AnimationManager::FailedBanner() {
     co_await WaitSeconds{failedBannerWait};
-    bannerWaiting = true;
-    // At the waiting point the video offer shows when a rewarded advertisement is ready.
-    if (GameObject* video = gameObject().Find("Video")) video->SetActive(AdsManager::Instance && AdsManager::Instance->RewardedReady());
+    WaitForGiveUp();
     while (bannerWaiting) co_await NextFrame{};
     co_await WaitSeconds{openingSeconds};
     OnFinished();
 }
 
+void AnimationManager::WaitForGiveUp() {
+    if (PanelName() != "PreFailed") return;
+    bannerWaiting = true;
+    if (RewardedReady()) ShowChild(gameObject(), "Video", true);
+}
+
 void AnimationManager::OnFinished() {
     LevelManager* level = LevelManager::THIS;
     const std::string_view name = PanelName();
+    if (name.find("gratzWord") != std::string_view::npos || name == "NoMoreMatches" || name == "CompleteLabel") {
+        gameObject().SetActive(false);
+        return;
+    }
     if (!level) return;
     if (name == "BoostShop") level->pauseTime = true;
+    if (name == "MenuPlay") {
+        for (int k = 1; k <= 3; ++k) {
+            GameObject* button = gameObject().Find("Image/Boost" + std::to_string(k));
+            if (auto* boost = button ? button->GetComponent<BoostIcon>() : nullptr) boost->InitBoost();
+        }
+    }
     if (name == "MenuPause" && level->gameStatus() == GameState::Playing) level->gameStatus(GameState::Pause);
+    if (name == "TutorialGame") level->gameStatus(GameState::Pause);
+    if (name == "MenuFailed") {
+        const bool scoreReached = level->Score >= level->star1;
+        TargetCheck(scoreReached, 2);
+        TargetCheck(level->target == Target::SCORE ? scoreReached : level->IsGoalMet(), 1);
+    }
     if (name == "PrePlay") {
         CloseMenu();
         level->gameStatus(GameState::WaitForPopup);
+        PauseTutorial();
     }
     if (name == "PreFailed") {
         if (level->Limit <= 0) level->gameStatus(GameState::GameOver);
+        ShowChild(gameObject(), "Video", false);
         CloseMenu();
     }
+}
+
+void AnimationManager::TargetCheck(bool check, int row) {
+    const std::string n = std::to_string(row);
+    ShowChild(gameObject(), "Image/TargetCheck" + n, check);
+    ShowChild(gameObject(), "Image/TargetUnCheck" + n, !check);
+}
+
+void AnimationManager::PauseTutorial() {
+    PlayerPrefs& prefs = world().Prefs();
+    if (prefs.GetInt("OpenLevel", 1) != 1 || prefs.GetInt("tutorialon", 0) != 0 ||
+        Read(prefs, ProfileKeys::CurrentUnlockedLevel) >= 2) {
+        return;
+    }
+    tutorialon = 1;
+    prefs.SetInt("tutorialon", 1);
+    PanelActions::Show(world(), "TutorialGame");
 }
 
 void AnimationManager::Update() {
-    if (!world().input.GetBackKeyDown()) return;
+    // The key that opened this panel is not also the key that closes it.
+    if (!world().input.GetBackKeyDown() || openedAt == world().clock.frameCount) return;
     const std::string_view name = PanelName();
-    for (const char* closes : {"MainMenu", "BoostInfo", "GemsShop", "LiveShop", "BoostShop", "Reward", "Tutorial", "MenuPlay"}) {
-        if (name == closes) {
-            CloseMenu();
-            return;
+    if (name == "Quit") {
+        QuitNo();
+    } else if (name == "Settings" || name == "NetworFailed") {
+        CloseMenu1();
+    } else {
+        for (std::string_view closes : closedByBack) {
+            if (name == closes) {
+                CloseMenu();
+                return;
+            }
         }
-    }
-}
-
-void AnimationManager::Play() {
-    Click();
-    LevelManager* level = LevelManager::THIS;
-    if (!level) return;
-    const std::string_view name = PanelName();
-    if (name == "MenuPlay") {
-        if (InitScript::Lifes >= 1) {
-            if (InitScript::Instance) InitScript::Instance->SpendLife(1);
-            level->gameStatus(GameState::PrepareGame);
-            CloseMenu();
-            Screen("Level Playing");
-            GameAnalytics::LevelStart(std::to_string(world().Prefs().GetInt("OpenLevel", 1)));
-        } else {
-            BuyLifeShop();
-        }
-    } else if (name == "MenuPause") {
-        CloseMenu();
-        level->gameStatus(GameState::Playing);
-    } else if (name == "MenuFailed") {
-        level->gameStatus(GameState::Map);
     }
 }
 
@@ -130,82 +175,56 @@ void AnimationManager::CloseMenu() {
     LevelManager* level = LevelManager::THIS;
     const std::string_view name = PanelName();
     if (name == "BoostShop" && level) level->pauseTime = false;
-    Click();
-    if ((name == "MenuComplete" || name == "MenuFailed") && level) {
+    PanelActions::Click();
+    if (name == "MenuPreGameOver") ShowGameOver();
+    if (name == "MenuComplete" && level) {
         level->gameStatus(GameState::Map);
-        Screen("Game Map");
-        MapMusic();
+        PanelActions::Screen("Game Map");
+        PanelActions::MapMusic();
     }
+    if (name == "MainMenu") {
+        const GameObject* network = PanelActions::Global(world(), "NetworFailed");
+        const bool networkPanelOpen = network && network->activeSelf();
+        if (!networkPanelOpen && InitScript::gtom1 == 0 && InitScript::gtom2 == 0 && InitScript::gtom3 == 0) {
+            PanelActions::Show(world(), "Quit");
+        }
+    }
+    if (name == "Tutorial") quitTutorial();
+    if (name == "TutorialGame" && level) level->gameStatus(GameState::Playing);
     if (name == "BoostShop" && level) level->DragBlocked(false);
+    if (name == "MenuFailed" && level) {
+        level->gameStatus(GameState::Map);
+        PanelActions::Screen("Game Map");
+        PanelActions::MapMusic();
+    }
     if (level && level->gameStatus() == GameState::Pause) level->gameStatus(GameState::WaitAfterClose);
-    Swish(1);
+    PanelActions::Swish(1);
     gameObject().SetActive(false);
     UpdateMapScrolling();
 }
 
-void AnimationManager::GiveUp() { bannerWaiting = false; }
-
-void AnimationManager::GoOnFailed() {
-    bannerWaiting = false;
-    if (LevelManager::THIS) LevelManager::THIS->ContinueAfterFailure();
-}
-
-void AnimationManager::BuyFailed(int price) {
-    if (!bannerWaiting) return;
-    if (!InitScript::Instance || InitScript::Gems < price) {
-        ShowGlobalPanel("GemsShop");
-        return;
-    }
-    InitScript::Instance->SpendGems(price);
-    GoOnFailed();
-}
-
-void AnimationManager::BackToMap() {
-    world().clock.timeScale = 1;
-    if (LevelManager::THIS) LevelManager::THIS->gameStatus(GameState::GameOver);
-    CloseMenu();
-    Screen("Game Map");
-}
-
-void AnimationManager::GoToMap() {
-    gameObject().SetActive(false);
-    if (LevelManager::THIS) LevelManager::THIS->gameStatus(GameState::Map);
-    if (LevelsMap::Instance) LevelsMap::Instance->CenterOnPlayer();
-    LevelsMap::scrollingEnabled = true;
-    Screen("Game Map");
-}
-
-void AnimationManager::BuyLifeShop() {
-    Click();
-    if (!InitScript::Instance || InitScript::Lifes >= InitScript::Instance->CapOfLife) return;
-    ShowGlobalPanel("LiveShop");
-    Screen("Life Shop");
-}
-
-void AnimationManager::ShowAds() {
+void AnimationManager::CloseMenu1() {
     const std::string_view name = PanelName();
-    if (InitScript* profile = InitScript::Instance) {
-        if (name == "GemsShop") profile->currentReward = RewardedAdsType::GetGems;
-        if (name == "LiveShop") profile->currentReward = RewardedAdsType::GetLifes;
-        if (name == "PreFailed") profile->currentReward = RewardedAdsType::GetGoOn;
+    if (name == "Settings") {
+        gameObject().SetActive(false);
+        if (InitScript::gtom1 == 1) {
+            PanelActions::Show(world(), "MainMenu");
+            InitScript::gtom1 = 0;
+        } else {
+            InitScript::gtom3 = 0;
+        }
     }
-    if (ShowRewardedVideoScript1::Instance) ShowRewardedVideoScript1::Instance->ShowRewardedVideoButtonClicked();
-}
-
-void AnimationManager::ShowGlobalPanel(std::string_view panel) {
-    if (GameObject* canvas = world().Find("CanvasGlobal")) {
-        if (GameObject* shown = canvas->Find(panel)) shown->SetActive(true);
+    if (name == "NetworFailed") {
+        gameObject().SetActive(false);
+        PanelActions::Show(world(), "MainMenu");
     }
+    PanelActions::MapScrolling(true);
 }
 
 void AnimationManager::UpdateMapScrolling() {
-    LevelManager* level = LevelManager::THIS;
-    GameObject* canvas = world().Find("CanvasGlobal");
-    if (!level || !canvas) return;
-    bool anyOpen = false;
-    for (const GameObject* child : canvas->Children()) anyOpen = anyOpen || child->activeSelf();
-    if (!anyOpen) Screen("Game Map");
-    if (GameObject* map = level->mapObject.Get()) map->SendMessage(anyOpen ? "ScrollingOff" : "ScrollingOn");
+    const bool anyOpen = PanelActions::AnyGlobalOpen(world());
+    if (!anyOpen) PanelActions::Screen("Game Map");
+    PanelActions::MapScrolling(!anyOpen);
 }
 
 }  // namespace sugarloop

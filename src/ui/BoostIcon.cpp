@@ -41,6 +41,15 @@ void BoostIcon::ActivateBoost() {
     if (IsPreLevel(type)) check = true;
 }
 
+void BoostIcon::InitBoost() {
+    check = false;
+    if (LevelManager* level = LevelManager::THIS) {
+        level->BoostColorfullBomb = 0;
+        level->BoostPackage = 0;
+        level->BoostStriped = 0;
+    }
+}
+
 void BoostIcon::OpenShop() {
     GameObject* panels = world().Find("CanvasGlobal");
     if (!panels) return;

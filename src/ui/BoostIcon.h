@@ -20,6 +20,8 @@ public:
     int BoostCount() const;
     // The tap handler.
     void ActivateBoost();
+    // Unselects a pre-level booster and clears the level's pre-level counts.
+    void InitBoost();
     void LockBoost() { locked = true; }
     void UnLockBoost() { locked = false; }
 

@@ -137,40 +137,46 @@ void HudBuilder::BuildBoosters(World& world, GameObject& canvas, LevelManager& l
                                          {BoostType::Random_color, 3, "booster_random_color"}}};
     for (const Slot& slot : slots) {
         const Vector3 anchor{(static_cast<float>(slot.column) + 0.5f) / 4, 0.5f};
-        GameObject& button = UiNode::Make(world, "Boost" + std::to_string(static_cast<int>(slot.type)), boosts, anchor,
-                                          boosterSize, boosterSize);
-        UiNode::Picture(button, "button_orange");
-        UiNode::Picture(UiNode::Fill(world, "Icon", button, 18), slot.sprite);
-        GameObject& lock = UiNode::Fill(world, "Lock", button, 34);
-        UiNode::Picture(lock, "lock");
-        lock.SetActive(false);
-        GameObject& indicator = UiNode::Make(world, "Indicator", button, {1, 1}, 54, 54, {-12, -12, 0});
-        GameObject& badge = UiNode::Fill(world, "Image", indicator);
-        UiNode::Picture(badge, "button_blue");
-        GameObject& check = UiNode::Fill(world, "Check", badge, 8);
-        UiNode::Picture(check, "icon_check");
-        check.SetActive(false);
-        UiNode::Label(UiNode::Fill(world, "Count", badge), "", 30);
-        GameObject& plus = UiNode::Fill(world, "Plus", indicator, 6);
-        UiNode::Picture(plus, "icon_plus");
-        plus.SetActive(false);
-
-        auto& icon = button.AddComponent<BoostIcon>(slot.type);
-        button.AddComponent<BoostIndicator>();
+        BoostIcon& icon = BoosterButton(world, boosts, "Boost" + std::to_string(static_cast<int>(slot.type)), anchor, {},
+                                        slot.type, slot.sprite);
         level.InGameBoosts.emplace_back(&icon);
-        const Handle<BoostIcon> pressed(&icon);
-        button.AddComponent<Button>([pressed, &world] {
-            if (!pressed) return;
-            GameObject* panels = world.Find("CanvasGlobal");
-            GameObject* shopPanel = panels ? panels->Find("BoostShop") : nullptr;
-            const bool wasOpen = shopPanel && shopPanel->activeSelf();
-            pressed->ActivateBoost();
-            // An empty stock opens the shop: it offers the packs of this kind.
-            if (shopPanel && !wasOpen && shopPanel->activeSelf()) {
-                if (auto* shop = shopPanel->GetComponent<BoostShop>()) shop->SetBoost(pressed->type);
-            }
-        });
     }
+}
+
+BoostIcon& HudBuilder::BoosterButton(World& world, GameObject& parent, std::string name, Vector3 anchor, Vector3 offset,
+                                     BoostType type, const char* sprite) {
+    GameObject& button = UiNode::Make(world, std::move(name), parent, anchor, boosterSize, boosterSize, offset);
+    UiNode::Picture(button, "button_orange");
+    UiNode::Picture(UiNode::Fill(world, "Icon", button, 18), sprite);
+    GameObject& lock = UiNode::Fill(world, "Lock", button, 34);
+    UiNode::Picture(lock, "lock");
+    lock.SetActive(false);
+    GameObject& indicator = UiNode::Make(world, "Indicator", button, {1, 1}, 54, 54, {-12, -12, 0});
+    GameObject& badge = UiNode::Fill(world, "Image", indicator);
+    UiNode::Picture(badge, "button_blue");
+    GameObject& check = UiNode::Fill(world, "Check", badge, 8);
+    UiNode::Picture(check, "icon_check");
+    check.SetActive(false);
+    UiNode::Label(UiNode::Fill(world, "Count", badge), "", 30);
+    GameObject& plus = UiNode::Fill(world, "Plus", indicator, 6);
+    UiNode::Picture(plus, "icon_plus");
+    plus.SetActive(false);
+
+    auto& icon = button.AddComponent<BoostIcon>(type);
+    button.AddComponent<BoostIndicator>();
+    const Handle<BoostIcon> pressed(&icon);
+    button.AddComponent<Button>([pressed, &world] {
+        if (!pressed) return;
+        GameObject* panels = world.Find("CanvasGlobal");
+        GameObject* shopPanel = panels ? panels->Find("BoostShop") : nullptr;
+        const bool wasOpen = shopPanel && shopPanel->activeSelf();
+        pressed->ActivateBoost();
+        // An empty stock opens the shop: it offers the packs of this kind.
+        if (shopPanel && !wasOpen && shopPanel->activeSelf()) {
+            if (auto* shop = shopPanel->GetComponent<BoostShop>()) shop->SetBoost(pressed->type);
+        }
+    });
+    return icon;
 }
 
 }  // namespace sugarloop

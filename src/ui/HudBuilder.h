@@ -1,7 +1,13 @@
 #pragma once
 
+#include <string>
+
+#include "level/BoostType.h"
+#include "platform/Vector3.h"
+
 namespace sugarloop {
 
+class BoostIcon;
 class GameObject;
 class LevelManager;
 class World;
@@ -13,6 +19,10 @@ class World;
 class HudBuilder {
 public:
     static void Build(World& world, LevelManager& level);
+    // A booster button with its stock badge, tick, buy marker and lock; an empty stock opens
+    // the booster shop for its kind.
+    static BoostIcon& BoosterButton(World& world, GameObject& parent, std::string name, Vector3 anchor, Vector3 offset,
+                                    BoostType type, const char* sprite);
 
     // Top bar: its bottom edge, in canvas pixels; the board is laid out below it.
     static constexpr float topBarBottom = 262;

@@ -111,9 +111,9 @@ void LevelPanels::BuildPreFailed(World& world, GameObject& panel, LevelManager& 
     GemPrice(world, buy, {-110, 0, 0});
     LevelManager* controller = &level;
     // Through the panel's controller when the scene has one: it runs the banner out.
-    buy.AddComponent<Button>([controller, &world, &panel] {
+    buy.AddComponent<Button>([controller, &world, &panel, &buy] {
         if (auto* flow = panel.GetComponent<AnimationManager>()) {
-            flow->BuyFailed(controller->FailedCost);
+            flow->BuyFailed(buy);
         } else if (InitScript::Instance && InitScript::Instance->SpendGems(controller->FailedCost)) {
             controller->ContinueAfterFailure();
         } else if (GameObject* gems = Panel(world, "CanvasGlobal", "GemsShop")) {

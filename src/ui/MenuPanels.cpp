@@ -1,6 +1,5 @@
 #include "ui/MenuPanels.h"
 
-#include <functional>
 #include <string>
 
 #include "platform/Button.h"
@@ -9,7 +8,11 @@
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "ui/AnimationManager.h"
+#include "ui/PanelControllers.h"
+#include "ui/GUIEvents.h"
+#include "ui/HudBuilder.h"
 #include "ui/MenuPlayInfo.h"
+#include "ui/Offlineleadboard.h"
 #include "ui/UiNode.h"
 
 namespace sugarloop {
@@ -17,91 +20,175 @@ namespace sugarloop {
 namespace {
 constexpr Vector3 centre{0.5f, 0.5f};
 
-GameObject* GlobalPanel(World& world, const char* name) {
-    GameObject* canvas = world.Find("CanvasGlobal");
-    return canvas ? canvas->Find(name) : nullptr;
-}
-
-Text& Caption(World& world, const char* name, GameObject& parent, Vector3 offset, float width, const std::string& text, int size) {
-    GameObject& node = UiNode::Make(world, name, parent, centre, width, size * 1.6f, offset);
-    Text& label = UiNode::Label(node, text, size);
-    label.wrap = true;
-    return label;
-}
-
-void ActionButton(World& world, const char* name, GameObject& parent, Vector3 offset, const char* sprite, const char* label,
-                  std::function<void()> action) {
-    GameObject& button = UiNode::Make(world, name, parent, centre, 300, 110, offset);
-    UiNode::Picture(button, sprite);
-    UiNode::Label(UiNode::Make(world, "Label", button, centre, 280, 90), label, 44);
-    button.AddComponent<Button>(std::move(action));
-}
-
-// A shaded panel with its card; the card is the panel's child "Image".
-GameObject& Card(World& world, GameObject& panel, float height) {
-    UiNode::Shade(panel);
-    GameObject& card = UiNode::Make(world, "Image", panel, centre, 620, height);
-    UiNode::Picture(card, "panel");
-    return card;
-}
-
 void BuildMenuPlay(World& world, GameObject& panel, AnimationManager& controller) {
-    GameObject& card = Card(world, panel, 640);
+    GameObject& card = UiNode::Card(world, panel, 860);
     auto& info = panel.AddComponent<MenuPlayInfo>();
-    info.title = &Caption(world, "Title", card, {0, -230, 0}, 520, "Level", 60);
+    info.title = &UiNode::Caption(world, "Title", card, {0, -350, 0}, 520, "Level", 60);
     for (int k = 1; k <= 3; ++k) {
-        const Vector3 at{170.0f * static_cast<float>(k - 2), k == 2 ? -120.0f : -100.0f, 0};
+        const Vector3 at{170.0f * static_cast<float>(k - 2), k == 2 ? -240.0f : -220.0f, 0};
         UiNode::Picture(UiNode::Make(world, "Slot" + std::to_string(k), card, centre, 120, 120, at), "star_empty");
         GameObject& star = UiNode::Make(world, "Star" + std::to_string(k), card, centre, 120, 120, at);
         UiNode::Picture(star, "star");
         star.SetActive(false);
     }
-    info.goal = &Caption(world, "Goal", card, {0, 20, 0}, 520, "", 36);
-    ActionButton(world, "Play", card, {0, 200, 0}, "button_green", "Play", [&controller] { controller.Play(); });
-    GameObject& close = UiNode::Make(world, "Close", card, {1, 0}, 80, 80, {-20, 20, 0});
-    UiNode::Picture(close, "button_close");
-    close.AddComponent<Button>([&controller] { controller.CloseMenu(); });
+    info.goal = &UiNode::Caption(world, "Goal", card, {0, -110, 0}, 520, "", 36);
+    // The best score so far, under the goal.
+    GameObject& best = UiNode::Make(world, "Leaderboard", card, centre, 520, 60, {0, -40, 0});
+    UiNode::Label(UiNode::Make(world, "Caption", best, {0, 0.5f}, 300, 50, {150, 0, 0}), "Best score", 32).horizontal =
+        Text::Horizontal::Left;
+    GameObject& slot = UiNode::Make(world, "Slot", best, {1, 0.5f}, 220, 50, {-110, 0, 0});
+    UiNode::Label(UiNode::Fill(world, "Score", slot), "", 36).horizontal = Text::Horizontal::Right;
+    best.AddComponent<Offlineleadboard>();
+    // The boosters a level can start with: ticking one spends it when the board is filled.
+    UiNode::Caption(world, "BoostCaption", card, {0, 30, 0}, 520, "Start with a booster", 30);
+    const std::pair<BoostType, const char*> boosts[] = {{BoostType::Packages, "booster_packages"},
+                                                        {BoostType::Stripes, "booster_stripes"},
+                                                        {BoostType::Colorful_bomb, "booster_colorful_bomb"}};
+    for (int k = 1; k <= 3; ++k) {
+        const auto& [type, sprite] = boosts[k - 1];
+        HudBuilder::BoosterButton(world, card, "Boost" + std::to_string(k), centre, {170.0f * static_cast<float>(k - 2), 130, 0},
+                                  type, sprite);
+    }
+    UiNode::TextButton(world, "Play", card, {0, 320, 0}, "button_green", "Play", [&controller] { controller.Play(); });
+    UiNode::CloseButton(world, card, [&controller] { controller.CloseMenu(); });
+}
+
+// A sound or music switch: the channel's picture with its off marker over it while muted.
+void ChannelToggle(World& world, GameObject& parent, const char* name, Vector3 offset, const char* onSprite,
+                   const char* offSprite, bool music, AnimationManager& controller) {
+    GameObject& toggle = UiNode::Make(world, name, parent, centre, 110, 110, offset);
+    UiNode::Picture(toggle, onSprite);
+    GameObject& off = UiNode::Fill(world, std::string(name) + "Off", toggle);
+    UiNode::Picture(off, offSprite);
+    off.SetActive(false);
+    toggle.AddComponent<Button>([&controller, &off, music] { music ? controller.MusicOff(off) : controller.SoundOff(off); });
 }
 
 void BuildMenuPause(World& world, GameObject& panel, AnimationManager& controller) {
-    GameObject& card = Card(world, panel, 480);
-    Caption(world, "Title", card, {0, -150, 0}, 520, "Paused", 60);
-    ActionButton(world, "Resume", card, {0, -10, 0}, "button_green", "Resume", [&controller] { controller.Play(); });
-    ActionButton(world, "Map", card, {0, 130, 0}, "button_orange", "Give up", [&controller] { controller.BackToMap(); });
+    GameObject& card = UiNode::Card(world, panel, 600);
+    UiNode::Caption(world, "Title", card, {0, -210, 0}, 520, "Paused", 60);
+    ChannelToggle(world, card, "Sound", {-80, -80, 0}, "button_sound_on", "button_sound_off", false, controller);
+    ChannelToggle(world, card, "Music", {80, -80, 0}, "button_music_on", "button_music_off", true, controller);
+    UiNode::TextButton(world, "Resume", card, {0, 60, 0}, "button_green", "Resume", [&controller] { controller.Play(); });
+    UiNode::TextButton(world, "Map", card, {0, 200, 0}, "button_orange", "Give up", [&controller] { controller.BackToMap(); });
 }
 
 void BuildMainMenu(World& world, GameObject& panel, AnimationManager& controller) {
     UiNode::Shade(panel);
-    Caption(world, "Title", panel, {0, -260, 0}, 640, "Sugarloop", 110);
-    Caption(world, "Tagline", panel, {0, -140, 0}, 600, "Swap, match and cascade!", 40);
-    ActionButton(world, "Play", panel, {0, 80, 0}, "button_green", "Play", [&controller] { controller.GoToMap(); });
+    UiNode::Caption(world, "Title", panel, {0, -330, 0}, 640, "Sugarloop", 110);
+    UiNode::Caption(world, "Tagline", panel, {0, -210, 0}, 600, "Swap, match and cascade!", 40);
+    UiNode::TextButton(world, "Play", panel, {0, -20, 0}, "button_green", "Play", [&controller] { controller.GoToMap(); });
+    UiNode::TextButton(world, "Help", panel, {0, 110, 0}, "button_blue", "How to play", [&controller] { controller.Info(); });
+    GameObject& settings = UiNode::TextButton(world, "Settings", panel, {0, 240, 0}, "button_blue", "Settings", [] {});
+    auto& events = settings.AddComponent<GUIEvents>();
+    // The settings replace the menu; closing them brings it back.
+    settings.GetComponent<Button>()->onClick = [&events, &controller] {
+        events.Settings();
+        controller.CloseMenu();
+    };
+    UiNode::TextButton(world, "Rate", panel, {-160, 370, 0}, "button_orange", "Rate us", [&controller] { controller.RateUs(); });
+    UiNode::TextButton(world, "MoreGames", panel, {160, 370, 0}, "button_orange", "More games",
+                       [&controller] { controller.MoreGamesLink(); });
+    ChannelToggle(world, panel, "Sound", {-80, 500, 0}, "button_sound_on", "button_sound_off", false, controller);
+    ChannelToggle(world, panel, "Music", {80, 500, 0}, "button_music_on", "button_music_off", true, controller);
+    GameObject& close = UiNode::Make(world, "Close", panel, {1, 0}, 90, 90, {-60, 60, 0});
+    UiNode::Picture(close, "button_close");
+    close.AddComponent<Button>([&controller] { controller.CloseMenu(); });
+}
+
+// One line of the goals a failed level reached, with its tick or cross.
+void GoalRow(World& world, GameObject& card, int row, const char* caption, float y) {
+    const std::string n = std::to_string(row);
+    UiNode::Label(UiNode::Make(world, "Caption" + n, card, centre, 300, 60, {-40, y, 0}), caption, 40).horizontal =
+        Text::Horizontal::Left;
+    UiNode::Picture(UiNode::Make(world, "TargetCheck" + n, card, centre, 70, 70, {170, y, 0}), "icon_check");
+    UiNode::Picture(UiNode::Make(world, "TargetUnCheck" + n, card, centre, 70, 70, {170, y, 0}), "icon_cross");
 }
 
 void BuildMenuFailed(World& world, GameObject& panel, AnimationManager& controller) {
-    GameObject& card = Card(world, panel, 460);
-    Caption(world, "Title", card, {0, -140, 0}, 520, "Level failed", 60);
-    Caption(world, "Hint", card, {0, -30, 0}, 520, "Try again: every board is new.", 34);
-    ActionButton(world, "Map", card, {0, 120, 0}, "button_blue", "Map", [&controller] { controller.CloseMenu(); });
+    GameObject& card = UiNode::Card(world, panel, 620);
+    UiNode::Caption(world, "Title", card, {0, -220, 0}, 520, "Level failed", 60);
+    GoalRow(world, card, 1, "Goal", -110);
+    GoalRow(world, card, 2, "Score", -30);
+    UiNode::TextButton(world, "Replay", card, {0, 100, 0}, "button_green", "Try again",
+                       [&controller] { controller.NextLevel_Replay("Replay"); });
+    UiNode::TextButton(world, "Map", card, {0, 230, 0}, "button_blue", "Map", [&controller] { controller.CloseMenu(); });
+}
+
+// The win panel shows its stars and score; it leads on to the next level, a replay or the map.
+void BuildMenuComplete(World& world, GameObject& panel, AnimationManager& controller) {
+    GameObject* card = panel.Find("Image");
+    if (!card) return;
+    UiNode::TextButton(world, "Replay", *card, {-160, 350, 0}, "button_blue", "Replay",
+                       [&controller] { controller.NextLevel_Replay("Replay"); });
+    UiNode::TextButton(world, "NextLevel", *card, {160, 350, 0}, "button_green", "Next",
+                       [&controller] { controller.NextLevel_Replay("NextLevel"); });
+    UiNode::TextButton(world, "Continue", *card, {0, 480, 0}, "button_orange", "Map", [&controller] { controller.CloseMenu(); });
+}
+
+void BuildSettings(World& world, GameObject& panel, AnimationManager& controller) {
+    GameObject& card = UiNode::Card(world, panel, 520);
+    UiNode::Caption(world, "Title", card, {0, -170, 0}, 520, "Settings", 60);
+    UiNode::Caption(world, "SoundCaption", card, {-110, -50, 0}, 200, "Sound", 34);
+    UiNode::Caption(world, "MusicCaption", card, {110, -50, 0}, 200, "Music", 34);
+    ChannelToggle(world, card, "Sound", {-110, 40, 0}, "button_sound_on", "button_sound_off", false, controller);
+    ChannelToggle(world, card, "Music", {110, 40, 0}, "button_music_on", "button_music_off", true, controller);
+    UiNode::TextButton(world, "Done", card, {0, 180, 0}, "button_green", "Done", [&controller] { controller.CloseMenu1(); });
+}
+
+void BuildQuit(World& world, GameObject& panel, AnimationManager& controller) {
+    GameObject& card = UiNode::Card(world, panel, 420);
+    UiNode::Caption(world, "Title", card, {0, -110, 0}, 520, "Leave Sugarloop?", 54);
+    UiNode::TextButton(world, "Yes", card, {-160, 80, 0}, "button_orange", "Quit", [&controller] { controller.QuitGame(); });
+    UiNode::TextButton(world, "No", card, {160, 80, 0}, "button_green", "Stay", [&controller] { controller.QuitNo(); });
+}
+
+void BuildRateUs(World& world, GameObject& panel, AnimationManager& controller) {
+    GameObject& card = UiNode::Card(world, panel, 520);
+    UiNode::Caption(world, "Title", card, {0, -170, 0}, 520, "Enjoying Sugarloop?", 50);
+    UiNode::Caption(world, "Text", card, {0, -60, 0}, 500, "A few stars in the store help other players find us.", 34);
+    UiNode::TextButton(world, "Rate", card, {-160, 130, 0}, "button_green", "Rate", [&controller] {
+        controller.RateUsmenu();
+        controller.CloseMenu();
+    });
+    UiNode::TextButton(world, "Later", card, {160, 130, 0}, "button_blue", "Later", [&controller] { controller.CloseMenu(); });
+}
+
+void BuildNetworkFailed(World& world, GameObject& panel, AnimationManager& controller) {
+    GameObject& card = UiNode::Card(world, panel, 400);
+    UiNode::Caption(world, "Title", card, {0, -90, 0}, 520, "No Internet Access", 50);
+    UiNode::TextButton(world, "Ok", card, {0, 80, 0}, "button_green", "Ok", [&controller] { controller.netWorkWindowClose(); });
+}
+
+// The first play of level 1 explains the swap; the level waits behind it.
+void BuildTutorialGame(World& world, GameObject& panel, AnimationManager& controller) {
+    GameObject& card = UiNode::Card(world, panel, 620);
+    UiNode::Caption(world, "Title", card, {0, -230, 0}, 520, "How to play", 56);
+    for (int k = 0; k < 3; ++k) {
+        const float x = 120.0f * static_cast<float>(k - 1);
+        UiNode::Picture(UiNode::Make(world, "Piece" + std::to_string(k + 1), card, centre, 100, 100, {x, -90, 0}),
+                        k == 2 ? "piece_1" : "piece_0");
+    }
+    UiNode::Picture(UiNode::Make(world, "Piece4", card, centre, 100, 100, {120, 20, 0}), "piece_0");
+    UiNode::Caption(world, "Text", card, {0, 120, 0}, 520, "Swap two neighbouring pieces to line up three of a colour.", 34);
+    UiNode::TextButton(world, "Play", card, {0, 240, 0}, "button_green", "Play", [&controller] {
+        controller.PlayTutorial();
+        controller.CloseMenu();
+    });
 }
 }  // namespace
 
 void MenuPanels::Build(World& world) {
-    const auto with = [&world](const char* name, auto build) {
-        GameObject* panel = GlobalPanel(world, name);
-        AnimationManager* controller = panel ? panel->GetComponent<AnimationManager>() : nullptr;
-        if (controller) build(world, *panel, *controller);
-    };
-    with("MainMenu", BuildMainMenu);
-    with("MenuPlay", BuildMenuPlay);
-    with("MenuPause", BuildMenuPause);
-    with("MenuFailed", BuildMenuFailed);
-    // The win panel shows its stars and score; its button leads back to the map.
-    with("MenuComplete", [](World& w, GameObject& panel, AnimationManager& controller) {
-        GameObject* card = panel.Find("Image");
-        if (card && !card->Find("Continue")) {
-            ActionButton(w, "Continue", *card, {0, 330, 0}, "button_green", "Continue", [&controller] { controller.CloseMenu(); });
-        }
-    });
+    PanelControllers::Dress(world, "MainMenu", BuildMainMenu);
+    PanelControllers::Dress(world, "MenuPlay", BuildMenuPlay);
+    PanelControllers::Dress(world, "MenuPause", BuildMenuPause);
+    PanelControllers::Dress(world, "MenuFailed", BuildMenuFailed);
+    PanelControllers::Dress(world, "MenuComplete", BuildMenuComplete);
+    PanelControllers::Dress(world, "Settings", BuildSettings);
+    PanelControllers::Dress(world, "Quit", BuildQuit);
+    PanelControllers::Dress(world, "RateUs", BuildRateUs);
+    PanelControllers::Dress(world, "NetworFailed", BuildNetworkFailed);
+    PanelControllers::Dress(world, "TutorialGame", BuildTutorialGame);
 }
 
 }  // namespace sugarloop

@@ -22,4 +22,11 @@ void PanelControllers::Attach(World& world) {
     }
 }
 
+void PanelControllers::Dress(World& world, std::string_view name,
+                             const std::function<void(World&, GameObject&, AnimationManager&)>& build) {
+    GameObject* canvas = world.Find("CanvasGlobal");
+    GameObject* panel = canvas ? canvas->Find(name) : nullptr;
+    if (auto* controller = panel ? panel->GetComponent<AnimationManager>() : nullptr) build(world, *panel, *controller);
+}
+
 }  // namespace sugarloop

@@ -1,5 +1,6 @@
 #include "ui/UiNode.h"
 
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
@@ -36,6 +37,49 @@ void UiNode::Shade(GameObject& panel) {
     Image& shade = panel.AddComponent<Image>();
     shade.color = {0.05f, 0.02f, 0.1f, 0.72f};
     shade.raycastTarget = true;
+}
+
+namespace {
+constexpr Vector3 centre{0.5f, 0.5f};
+}  // namespace
+
+Text& UiNode::Caption(World& world, std::string name, GameObject& parent, Vector3 offset, float width, std::string text,
+                      int fontSize) {
+    GameObject& node = Make(world, std::move(name), parent, centre, width, static_cast<float>(fontSize) * 1.6f, offset);
+    Text& label = Label(node, std::move(text), fontSize);
+    label.wrap = true;
+    return label;
+}
+
+GameObject& UiNode::TextButton(World& world, std::string name, GameObject& parent, Vector3 offset, std::string sprite,
+                               std::string label, std::function<void()> action) {
+    GameObject& button = Make(world, std::move(name), parent, centre, 300, 110, offset);
+    Picture(button, std::move(sprite));
+    Label(Make(world, "Label", button, centre, 280, 90), std::move(label), 44);
+    button.AddComponent<Button>(std::move(action));
+    return button;
+}
+
+GameObject& UiNode::IconButton(World& world, std::string name, GameObject& parent, Vector3 offset, float size,
+                               std::string sprite, std::function<void()> action) {
+    GameObject& button = Make(world, std::move(name), parent, centre, size, size, offset);
+    Picture(button, std::move(sprite));
+    button.AddComponent<Button>(std::move(action));
+    return button;
+}
+
+GameObject& UiNode::Card(World& world, GameObject& panel, float height) {
+    Shade(panel);
+    GameObject& card = Make(world, "Image", panel, centre, 620, height);
+    Picture(card, "panel");
+    return card;
+}
+
+GameObject& UiNode::CloseButton(World& world, GameObject& card, std::function<void()> action) {
+    GameObject& close = Make(world, "Close", card, {1, 0}, 80, 80, {-20, 20, 0});
+    Picture(close, "button_close");
+    close.AddComponent<Button>(std::move(action));
+    return close;
 }
 
 }  // namespace sugarloop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/SpriteRenderer.h"
@@ -26,6 +27,21 @@ public:
     static Text& Label(GameObject& object, std::string text, int fontSize);
     // Turns an existing bare object into a full-screen shaded panel that catches presses.
     static void Shade(GameObject& panel);
+
+    // Panel building blocks, placed by their centre's offset from the parent's centre.
+    // A wrapped, centred line of text.
+    static Text& Caption(World& world, std::string name, GameObject& parent, Vector3 offset, float width, std::string text,
+                         int fontSize);
+    // A 300 × 110 button with a label.
+    static GameObject& TextButton(World& world, std::string name, GameObject& parent, Vector3 offset, std::string sprite,
+                                  std::string label, std::function<void()> action);
+    // A square button showing one picture.
+    static GameObject& IconButton(World& world, std::string name, GameObject& parent, Vector3 offset, float size,
+                                  std::string sprite, std::function<void()> action);
+    // Shades the panel and puts its card, the child "Image", in the middle.
+    static GameObject& Card(World& world, GameObject& panel, float height);
+    // The round close button in the card's top right corner.
+    static GameObject& CloseButton(World& world, GameObject& card, std::function<void()> action);
 
     static constexpr Color outline{0.580f, 0.239f, 0.373f, 1};
     static constexpr Color ink{0.33f, 0.16f, 0.30f, 1};

@@ -2,63 +2,16 @@
 
 #include <chrono>
 
-#include "level/HeadlessBoard.h"
-#include "level/LevelManager.h"
-#include "platform/GameObject.h"
-#include "platform/ManualCalendarClock.h"
-#include "platform/RecordingNotifications.h"
-#include "player/InitScript.h"
-#include "support/BoardFixture.h"
 #include "platform/RecordingNativeDialogs.h"
 #include "platform/ScriptedReachability.h"
 #include "platform/Settings.h"
 #include "platform/local/LocalAdvertising.h"
 #include "services/AdsManager.h"
 #include "services/ShowRewardedVideoScript1.h"
-#include "ui/AnimationManager.h"
-#include "ui/PanelControllers.h"
+#include "ui/MenuFixture.h"
 
 namespace sugarloop::testing {
 namespace {
-
-// The game's scene with the profile and the panel controllers, on the main menu.
-class MenuFlow : public ::testing::Test {
-protected:
-    MenuFlow() : calendar(std::chrono::sys_days{std::chrono::year{2026} / 12 / 23}) {
-        world().resources.SetText("Levels/1", OpenLevel(6, 6, "MODE 0\nLIMIT 0/1\nCOLOR LIMIT 5\nSTARS 100000/200000/300000\n"));
-        profile = &world().CreateObject("InitScript").AddComponent<InitScript>(calendar, notifications);
-        PanelControllers::Attach(world());
-        world().Prefs().SetInt("OpenLevel", 1);
-        world().Step(frame);
-    }
-
-    World& world() { return board.world(); }
-    LevelManager& level() { return board.level(); }
-    GameObject* Panel(std::string_view name) { return world().Find("CanvasGlobal")->Find(name); }
-    AnimationManager& Controller(std::string_view name) { return *Panel(name)->GetComponent<AnimationManager>(); }
-
-    // A level chosen on the map: the start panel opens.
-    void ChooseLevel() {
-        level().LoadLevel();
-        Panel("MenuPlay")->SetActive(true);
-        world().Advance(0.5f);
-    }
-
-    // The level is started from its panel and played until its moves are spent: the offer opens.
-    void RunOutOfMoves() {
-        ChooseLevel();
-        Controller("MenuPlay").Play();
-        ASSERT_TRUE(world().AdvanceUntil([&] { return level().gameStatus() == GameState::Playing && board.IsSettled(); }, 8));
-        level().Limit = 0;
-        level().CheckWinLose();
-    }
-
-    static constexpr float frame = 1.0f / 60;
-    HeadlessBoard board{3};
-    ManualCalendarClock calendar;
-    RecordingNotifications notifications;
-    InitScript* profile = nullptr;
-};
 
 TEST_F(MenuFlow, PlaySpendsALifeAndTheBannerStartsTheBoard) {
     ChooseLevel();
@@ -96,7 +49,7 @@ TEST_F(MenuFlow, TheOfferToGoOnWaitsForTheBannerAndEndsTheLevelWhenDeclined) {
     ASSERT_EQ(level().gameStatus(), GameState::PreFailed);
     AnimationManager& offer = Controller("PreFailed");
     const int gems = InitScript::Gems;
-    offer.BuyFailed(2);  // the banner is still moving in
+    offer.BuyFailed(*Panel("PreFailed")->Find("Buy"));  // the banner is still moving in
     EXPECT_EQ(InitScript::Gems, gems);
     EXPECT_EQ(level().Limit, 0);
     world().Advance(1);
@@ -111,7 +64,7 @@ TEST_F(MenuFlow, PayingOnTheOfferGoesOn) {
     ASSERT_NO_FATAL_FAILURE(RunOutOfMoves());
     world().Advance(1);
     profile->AddGems(10 - InitScript::Gems);
-    Controller("PreFailed").BuyFailed(2);
+    Controller("PreFailed").BuyFailed(*Panel("PreFailed")->Find("Buy"));
     EXPECT_EQ(InitScript::Gems, 8);
     EXPECT_EQ(level().gameStatus(), GameState::Playing);
     EXPECT_EQ(level().Limit, level().ExtraFailedMoves);
