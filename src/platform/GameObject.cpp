@@ -105,6 +105,13 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     if (keepWorldPosition) SetPosition(worldPosition);
 }
 
+void GameObject::SetAsFirstSibling() {
+    if (!parent) return;
+    auto& siblings = parent->children;
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin(), this);
+}
+
 void GameObject::Wake(Component& c) {
     if (!c.started) world().unstarted.push_back({id, &c, creationOrder});
     if (!c.hooked && (c.hasFixedUpdate || c.hasUpdate || c.hasLateUpdate)) {

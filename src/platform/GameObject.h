@@ -45,6 +45,8 @@ public:
 
     GameObject* Parent() const { return parent; }
     void SetParent(GameObject* newParent, bool keepWorldPosition = false);
+    // Moves this object in front of its siblings, so it is drawn under them.
+    void SetAsFirstSibling();
     const std::vector<GameObject*>& Children() const { return children; }
     // Finds a descendant by path ("Image/Star1"), inactive ones included; null when missing.
     GameObject* Find(std::string_view path) const;

@@ -88,6 +88,8 @@ void LevelsMap::Build() {
     const float height = ContentHeight();
 
     GameObject& scrolled = w.CreateObject("MapContent", shown);
+    // Whatever the scene put in the view (its button bar) stays on top of the scrolled map.
+    scrolled.SetAsFirstSibling();
     auto& rect = scrolled.AddComponent<RectTransform>();
     rect.anchorMin = rect.anchorMax = rect.pivot = topLeft;
     rect.sizeDelta = {RectTransform::ReferenceWidth, height, 0};

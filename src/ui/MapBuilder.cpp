@@ -1,15 +1,21 @@
 #include "ui/MapBuilder.h"
 
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/World.h"
 #include "platform/Text.h"
+#include "player/LIFESAddCounter.h"
+#include "ui/CanvasGlobalUI.h"
+#include "ui/Counter_.h"
+#include "ui/GUIEvents.h"
 #include "ui/LevelsMap.h"
 #include "ui/LoadingData.h"
 #include "ui/LoadingProgress.h"
 #include "ui/LoadingTask.h"
 #include "ui/MapLevelClick.h"
+#include "ui/UiNode.h"
 
 namespace sugarloop {
 
@@ -21,10 +27,46 @@ LevelsMap& MapBuilder::Build(World& world, GameObject& map, GameObject& canvas) 
     view.AddComponent<Image>().color = {0.5f, 0.84f, 0.56f, 1};
     view.SetActive(false);
 
+    BuildBar(world, view);
+
     auto& levels = map.AddComponent<LevelsMap>();
     levels.view = &view;
     map.AddComponent<MapLevelClick>();
     return levels;
+}
+
+void MapBuilder::BuildBar(World& world, GameObject& view) {
+    constexpr Vector3 topLeft{0, 0};
+    constexpr Vector3 topRight{1, 0};
+    GameObject& bar = UiNode::Make(world, "MapBar", view, {0.5f, 0}, 720, 120, {0, 60, 0});
+    const auto shop = [](void (CanvasGlobalUI::*open)()) {
+        return [open] {
+            if (CanvasGlobalUI::Instance) (CanvasGlobalUI::Instance->*open)();
+        };
+    };
+    // Lives with the time to the next one; gems; each with a plus that opens its shop.
+    GameObject& lives = UiNode::Make(world, "LivesBox", bar, topLeft, 250, 86, {140, 60, 0});
+    UiNode::Picture(lives, "panel");
+    UiNode::Picture(UiNode::Make(world, "Icon", lives, {0, 0.5f}, 70, 70, {30, 0, 0}), "icon_life");
+    UiNode::Label(UiNode::Make(world, "Lifes", lives, {0, 0.5f}, 50, 60, {32, 2, 0}), "", 34).gameObject().AddComponent<Counter_>();
+    GameObject& timer = UiNode::Make(world, "Timer", lives, {0.5f, 0.5f}, 120, 50, {12, 0, 0});
+    UiNode::Label(timer, "", 30);
+    timer.AddComponent<LIFESAddCounter>();
+    UiNode::IconButton(world, "AddLife", lives, {90 + 125, 0, 0}, 56, "icon_plus", shop(&CanvasGlobalUI::BuyLifeShop));
+    GameObject& gems = UiNode::Make(world, "GemsBox", bar, topLeft, 200, 86, {420, 60, 0});
+    UiNode::Picture(gems, "panel");
+    UiNode::Picture(UiNode::Make(world, "Icon", gems, {0, 0.5f}, 64, 64, {30, 0, 0}), "icon_gem");
+    UiNode::Label(UiNode::Make(world, "Gems", gems, {0.5f, 0.5f}, 90, 60, {5, 0, 0}), "", 36).gameObject().AddComponent<Counter_>();
+    UiNode::IconButton(world, "AddGems", gems, {65 + 100, 0, 0}, 56, "icon_plus", shop(&CanvasGlobalUI::BuyGems));
+    // The settings opened from here do not bring the main menu back when they close.
+    GameObject& settings = UiNode::Make(world, "SettingsButton", bar, topRight, 88, 88, {-150, 60, 0});
+    UiNode::Picture(settings, "icon_settings");
+    auto& settingsEvents = settings.AddComponent<GUIEvents>();
+    settings.AddComponent<Button>([&settingsEvents] { settingsEvents.Settings1(); });
+    GameObject& menu = UiNode::Make(world, "MenuButton", bar, topRight, 88, 88, {-55, 60, 0});
+    UiNode::Picture(menu, "icon_menu");
+    auto& menuEvents = menu.AddComponent<GUIEvents>();
+    menu.AddComponent<Button>([&menuEvents] { menuEvents.MainMenu(); });
 }
 
 LoadingProgress& MapBuilder::BuildLoading(World& world, GameObject& canvas,

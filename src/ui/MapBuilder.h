@@ -22,6 +22,10 @@ public:
     // loading at once through `loadScene` and removes itself when the game scene is in.
     static LoadingProgress& BuildLoading(World& world, GameObject& canvas,
                                          std::function<std::unique_ptr<LoadingTask>(std::string_view scene)> loadScene);
+
+private:
+    // The bar over the map: lives, gems, settings and the main menu.
+    static void BuildBar(World& world, GameObject& view);
 };
 
 }  // namespace sugarloop

@@ -21,35 +21,35 @@ namespace {
 constexpr Vector3 centre{0.5f, 0.5f};
 
 void BuildMenuPlay(World& world, GameObject& panel, AnimationManager& controller) {
-    GameObject& card = UiNode::Card(world, panel, 860);
+    GameObject& card = UiNode::Card(world, panel, 780);
     auto& info = panel.AddComponent<MenuPlayInfo>();
-    info.title = &UiNode::Caption(world, "Title", card, {0, -350, 0}, 520, "Level", 60);
+    info.title = &UiNode::Caption(world, "Title", card, {0, -315, 0}, 520, "Level", 60);
     for (int k = 1; k <= 3; ++k) {
-        const Vector3 at{170.0f * static_cast<float>(k - 2), k == 2 ? -240.0f : -220.0f, 0};
+        const Vector3 at{170.0f * static_cast<float>(k - 2), k == 2 ? -215.0f : -195.0f, 0};
         UiNode::Picture(UiNode::Make(world, "Slot" + std::to_string(k), card, centre, 120, 120, at), "star_empty");
         GameObject& star = UiNode::Make(world, "Star" + std::to_string(k), card, centre, 120, 120, at);
         UiNode::Picture(star, "star");
         star.SetActive(false);
     }
-    info.goal = &UiNode::Caption(world, "Goal", card, {0, -110, 0}, 520, "", 36);
+    info.goal = &UiNode::Caption(world, "Goal", card, {0, -105, 0}, 520, "", 36);
     // The best score so far, under the goal.
-    GameObject& best = UiNode::Make(world, "Leaderboard", card, centre, 520, 60, {0, -40, 0});
+    GameObject& best = UiNode::Make(world, "Leaderboard", card, centre, 520, 60, {0, -45, 0});
     UiNode::Label(UiNode::Make(world, "Caption", best, {0, 0.5f}, 300, 50, {150, 0, 0}), "Best score", 32).horizontal =
         Text::Horizontal::Left;
     GameObject& slot = UiNode::Make(world, "Slot", best, {1, 0.5f}, 220, 50, {-110, 0, 0});
     UiNode::Label(UiNode::Fill(world, "Score", slot), "", 36).horizontal = Text::Horizontal::Right;
     best.AddComponent<Offlineleadboard>();
     // The boosters a level can start with: ticking one spends it when the board is filled.
-    UiNode::Caption(world, "BoostCaption", card, {0, 30, 0}, 520, "Start with a booster", 30);
+    UiNode::Caption(world, "BoostCaption", card, {0, 15, 0}, 520, "Start with a booster", 30);
     const std::pair<BoostType, const char*> boosts[] = {{BoostType::Packages, "booster_packages"},
                                                         {BoostType::Stripes, "booster_stripes"},
                                                         {BoostType::Colorful_bomb, "booster_colorful_bomb"}};
     for (int k = 1; k <= 3; ++k) {
         const auto& [type, sprite] = boosts[k - 1];
-        HudBuilder::BoosterButton(world, card, "Boost" + std::to_string(k), centre, {170.0f * static_cast<float>(k - 2), 130, 0},
+        HudBuilder::BoosterButton(world, card, "Boost" + std::to_string(k), centre, {170.0f * static_cast<float>(k - 2), 105, 0},
                                   type, sprite);
     }
-    UiNode::TextButton(world, "Play", card, {0, 320, 0}, "button_green", "Play", [&controller] { controller.Play(); });
+    UiNode::TextButton(world, "Play", card, {0, 240, 0}, "button_green", "Play", [&controller] { controller.Play(); });
     UiNode::CloseButton(world, card, [&controller] { controller.CloseMenu(); });
 }
 
@@ -75,23 +75,23 @@ void BuildMenuPause(World& world, GameObject& panel, AnimationManager& controlle
 
 void BuildMainMenu(World& world, GameObject& panel, AnimationManager& controller) {
     UiNode::Shade(panel);
-    UiNode::Caption(world, "Title", panel, {0, -330, 0}, 640, "Sugarloop", 110);
-    UiNode::Caption(world, "Tagline", panel, {0, -210, 0}, 600, "Swap, match and cascade!", 40);
-    UiNode::TextButton(world, "Play", panel, {0, -20, 0}, "button_green", "Play", [&controller] { controller.GoToMap(); });
-    UiNode::TextButton(world, "Help", panel, {0, 110, 0}, "button_blue", "How to play", [&controller] { controller.Info(); });
-    GameObject& settings = UiNode::TextButton(world, "Settings", panel, {0, 240, 0}, "button_blue", "Settings", [] {});
+    UiNode::Caption(world, "Title", panel, {0, -300, 0}, 640, "Sugarloop", 110);
+    UiNode::Caption(world, "Tagline", panel, {0, -180, 0}, 600, "Swap, match and cascade!", 40);
+    UiNode::TextButton(world, "Play", panel, {0, 80, 0}, "button_green", "Play", [&controller] { controller.GoToMap(); });
+    UiNode::TextButton(world, "Help", panel, {0, 205, 0}, "button_blue", "How to play", [&controller] { controller.Info(); });
+    GameObject& settings = UiNode::TextButton(world, "Settings", panel, {0, 330, 0}, "button_blue", "Settings", [] {});
     auto& events = settings.AddComponent<GUIEvents>();
     // The settings replace the menu; closing them brings it back.
     settings.GetComponent<Button>()->onClick = [&events, &controller] {
         events.Settings();
         controller.CloseMenu();
     };
-    UiNode::TextButton(world, "Rate", panel, {-160, 370, 0}, "button_orange", "Rate us", [&controller] { controller.RateUs(); });
-    UiNode::TextButton(world, "MoreGames", panel, {160, 370, 0}, "button_orange", "More games",
+    UiNode::TextButton(world, "Rate", panel, {-160, 455, 0}, "button_orange", "Rate us", [&controller] { controller.RateUs(); });
+    UiNode::TextButton(world, "MoreGames", panel, {160, 455, 0}, "button_orange", "Games",
                        [&controller] { controller.MoreGamesLink(); });
-    ChannelToggle(world, panel, "Sound", {-80, 500, 0}, "button_sound_on", "button_sound_off", false, controller);
-    ChannelToggle(world, panel, "Music", {80, 500, 0}, "button_music_on", "button_music_off", true, controller);
-    GameObject& close = UiNode::Make(world, "Close", panel, {1, 0}, 90, 90, {-60, 60, 0});
+    ChannelToggle(world, panel, "Sound", {-80, 575, 0}, "button_sound_on", "button_sound_off", false, controller);
+    ChannelToggle(world, panel, "Music", {80, 575, 0}, "button_music_on", "button_music_off", true, controller);
+    GameObject& close = UiNode::Make(world, "Close", panel, {1, 0}, 90, 90, {-60, 180, 0});
     UiNode::Picture(close, "button_close");
     close.AddComponent<Button>([&controller] { controller.CloseMenu(); });
 }

@@ -109,7 +109,7 @@ GameObject& HelpPage(World& world, GameObject& card, int number, const std::arra
 
 void BuildHelpPages(World& world, GameObject& panel, AnimationManager& controller) {
     GameObject& card = UiNode::Card(world, panel, 860);
-    UiNode::Caption(world, "Title", card, {0, -350, 0}, 520, "How to play", 56);
+    UiNode::Caption(world, "Title", card, {0, -330, 0}, 520, "How to play", 56);
     auto& pages = panel.AddComponent<Tutorial>();
     const std::pair<std::array<const char*, 3>, const char*> content[] = {
         {{"piece_0", "piece_0", "piece_0"}, "Swap two neighbouring pieces to line up three or more of a colour."},

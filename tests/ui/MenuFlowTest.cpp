@@ -9,6 +9,8 @@
 #include "services/AdsManager.h"
 #include "services/ShowRewardedVideoScript1.h"
 #include "ui/MenuFixture.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
 
 namespace sugarloop::testing {
 namespace {
@@ -25,6 +27,46 @@ TEST_F(MenuFlow, PlaySpendsALifeAndTheBannerStartsTheBoard) {
     ASSERT_TRUE(world().AdvanceUntil([&] { return level().gameStatus() == GameState::Playing; }, 6));
     EXPECT_FALSE(banner->activeSelf());
     EXPECT_GT(level().GetAllItems().size(), 30u);
+}
+
+TEST_F(MenuFlow, AFirstPlayOfLevelOneWaitsBehindTheTutorialOnce) {
+    struct Case {
+        int tutorialon;
+        int unlocked;
+        bool shown;
+    };
+    for (const Case c : {Case{0, 1, true}, Case{1, 1, false}, Case{0, 2, false}}) {
+        SCOPED_TRACE(::testing::Message() << "tutorialon " << c.tutorialon << " unlocked " << c.unlocked);
+        world().Prefs().SetInt("tutorialon", c.tutorialon);
+        world().Prefs().SetInt("CurrentUnlockedLevel", c.unlocked);
+        ChooseLevel();
+        Controller("MenuPlay").Play();
+        ASSERT_TRUE(world().AdvanceUntil([&] { return level().gameStatus() != GameState::PrepareGame; }, 4));
+        world().Advance(0.5f);
+        EXPECT_EQ(Panel("TutorialGame")->activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(level().gameStatus(), GameState::Pause);
+            EXPECT_EQ(world().Prefs().GetInt("tutorialon", 0), 1);
+            Panel("TutorialGame")->Find("Image/Play")->GetComponent<Button>()->onClick();
+            EXPECT_FALSE(Panel("TutorialGame")->activeSelf());
+        }
+        EXPECT_TRUE(world().AdvanceUntil([&] { return level().gameStatus() == GameState::Playing && board.IsSettled(); }, 8));
+        level().gameStatus(GameState::Map);
+    }
+}
+
+TEST_F(MenuFlow, TheFailurePanelTicksTheGoalsThatWereReached) {
+    ASSERT_NO_FATAL_FAILURE(RunOutOfMoves());
+    level().Score = level().star1;
+    world().Advance(1);
+    Controller("PreFailed").GiveUp();
+    ASSERT_TRUE(world().AdvanceUntil([&] { return Panel("MenuFailed")->activeSelf(); }, 2));
+    world().Advance(0.5f);
+    // A score level: its goal is the score.
+    for (const char* row : {"1", "2"}) {
+        EXPECT_TRUE(Panel("MenuFailed")->Find(std::string("Image/TargetCheck") + row)->activeSelf());
+        EXPECT_FALSE(Panel("MenuFailed")->Find(std::string("Image/TargetUnCheck") + row)->activeSelf());
+    }
 }
 
 TEST_F(MenuFlow, BackKeyOnTheStartPanelClosesItForFree) {
@@ -104,6 +146,9 @@ TEST_F(RewardedPanels, AVideoInTheLifeShopGivesALife) {
     Controller("LiveShop").ShowAds();
     Watch();
     EXPECT_EQ(InitScript::Lifes, lives + 1);
+    EXPECT_TRUE(Panel("Reward")->activeSelf());
+    EXPECT_FALSE(Panel("LiveShop")->activeSelf());
+    EXPECT_EQ(Panel("Reward")->Find("Image/Icon")->GetComponent<Image>()->sprite, "icon_life");
 }
 
 TEST_F(RewardedPanels, AVideoOnTheOfferGoesOn) {
