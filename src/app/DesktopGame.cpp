@@ -71,13 +71,12 @@ DesktopGame::WindowSize DesktopGame::ReadWindowSize() const {
     return size;
 }
 
-void DesktopGame::FitCamera(World& world, const BoardScene& scene) {
-    // The whole board and its frame across the portrait canvas, with a margin at the sides.
+void DesktopGame::FitCamera(const BoardScene& scene) {
+    // The widest board and its frame across the portrait canvas, with a margin at the sides,
+    // whichever level is played.
     constexpr float margin = 0.6f;
-    const float boardWidth = static_cast<float>(scene.level->maxCols) * scene.level->squareWidth *
-                             scene.gameField->localScale.x;
-    const float aspect = static_cast<float>(world.screenHeight) / static_cast<float>(world.screenWidth);
-    scene.camera->orthographicSize = std::max(scene.camera->orthographicSize, (boardWidth + margin) * aspect / 2);
+    constexpr int widestBoard = 9;
+    scene.camera->minimumWidth = static_cast<float>(widestBoard) * scene.level->squareWidth * scene.gameField->localScale.x + margin;
 }
 
 void DesktopGame::AddBackground(World& world) {
@@ -86,7 +85,7 @@ void DesktopGame::AddBackground(World& world) {
     GameObject& background = world.CreateObject("GameBackground");
     auto& picture = background.AddComponent<SpriteRenderer>("game_background");
     picture.sortingLayer = -1;
-    picture.height = 2 * camera->orthographicSize;
+    picture.height = 2 * camera->HalfHeight();
     picture.width = picture.height * static_cast<float>(world.screenWidth) / static_cast<float>(world.screenHeight);
     const Vector3 eye = camera->gameObject().Position();
     background.localPosition = {eye.x, eye.y, 0};
@@ -146,7 +145,7 @@ int DesktopGame::Run() {
         spdlog::error("level {} could not be opened", *options.level);
         return 2;
     }
-    FitCamera(world, scene);
+    FitCamera(scene);
     AddBackground(world);
     audio.PlayMusic("music_game");
 

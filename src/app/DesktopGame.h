@@ -32,7 +32,7 @@ private:
         int height = 960;
     };
     WindowSize ReadWindowSize() const;
-    static void FitCamera(World& world, const BoardScene& scene);
+    static void FitCamera(const BoardScene& scene);
     static void AddBackground(World& world);
     // Tells the world that the game went to the background or came back, and saves on the way out.
     static void NotifyPause(World& world, bool paused);

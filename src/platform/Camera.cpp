@@ -1,5 +1,7 @@
 #include "platform/Camera.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 #include "platform/World.h"
 
@@ -9,9 +11,13 @@ void Camera::Awake() {
     if (gameObject().tag.empty()) gameObject().tag = "MainCamera";
 }
 
-float Camera::PixelsPerUnit() const {
-    return static_cast<float>(world().screenHeight) / (2 * orthographicSize);
+float Camera::HalfHeight() const {
+    const World& w = world();
+    const float aspect = static_cast<float>(w.screenHeight) / static_cast<float>(w.screenWidth);
+    return std::max(orthographicSize, minimumWidth * aspect / 2);
 }
+
+float Camera::PixelsPerUnit() const { return static_cast<float>(world().screenHeight) / (2 * HalfHeight()); }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const World& w = world();

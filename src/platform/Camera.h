@@ -10,12 +10,17 @@ namespace sugarloop {
 class Camera : public Component {
 public:
     float orthographicSize = 5;
+    // The view is at least this wide in world units: a narrow screen shows more height rather
+    // than cutting off the sides. 0: no minimum.
+    float minimumWidth = 0;
 
     void Awake() override;
 
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
     float PixelsPerUnit() const;
+    // Half the height actually shown, after the minimum width.
+    float HalfHeight() const;
 };
 
 }  // namespace sugarloop

@@ -13,6 +13,7 @@
 #include "ui/BoostIndicator.h"
 #include "ui/BoostShop.h"
 #include "ui/Counter_.h"
+#include "ui/GUIEvents.h"
 #include "ui/LevelPanels.h"
 #include "ui/MovesLabel.h"
 #include "ui/ProgressBarScript.h"
@@ -73,6 +74,11 @@ void HudBuilder::BuildTopBar(World& world, GameObject& canvas, LevelManager& lev
 
     BuildGoals(world, bar, level);
     BuildScoreBar(world, bar, level);
+
+    GameObject& pause = UiNode::Make(world, "Pause", bar, {1, 0}, 72, 72, {-50, 50, 0});
+    UiNode::Picture(pause, "button_pause");
+    auto& events = pause.AddComponent<GUIEvents>();
+    pause.AddComponent<Button>([&events] { events.Pause(); });
 }
 
 void HudBuilder::BuildGoals(World& world, GameObject& bar, LevelManager& level) {

@@ -40,7 +40,8 @@ void BuildMenuPlay(World& world, GameObject& panel, AnimationManager& controller
     UiNode::Label(UiNode::Fill(world, "Score", slot), "", 36).horizontal = Text::Horizontal::Right;
     best.AddComponent<Offlineleadboard>();
     // The boosters a level can start with: ticking one spends it when the board is filled.
-    UiNode::Caption(world, "BoostCaption", card, {0, 15, 0}, 520, "Start with a booster", 30);
+    UiNode::Caption(world, "BoostCaption", card, {-20, 15, 0}, 440, "Start with a booster", 30);
+    UiNode::IconButton(world, "Info", card, {210, 15, 0}, 56, "icon_info", [&controller] { controller.ShowInfo(); });
     const std::pair<BoostType, const char*> boosts[] = {{BoostType::Packages, "booster_packages"},
                                                         {BoostType::Stripes, "booster_stripes"},
                                                         {BoostType::Colorful_bomb, "booster_colorful_bomb"}};
