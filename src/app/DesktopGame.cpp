@@ -159,6 +159,11 @@ int DesktopGame::Run() {
         const LevelManager& level = *scene.level;
         std::printf("stats: level %d state %d score %d lives %d\n", level.currentLevel, static_cast<int>(level.gameStatus()),
                     level.Score, InitScript::Lifes);
+        std::string open;
+        for (const GameObject* panel : scene.canvasGlobal->Children()) {
+            if (panel->activeSelf()) open += " " + panel->name;
+        }
+        std::printf("stats: open panels:%s\n", open.c_str());
     }
     return exitCode;
 }

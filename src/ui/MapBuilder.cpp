@@ -45,19 +45,19 @@ void MapBuilder::BuildBar(World& world, GameObject& view) {
         };
     };
     // Lives with the time to the next one; gems; each with a plus that opens its shop.
-    GameObject& lives = UiNode::Make(world, "LivesBox", bar, topLeft, 250, 86, {140, 60, 0});
+    GameObject& lives = UiNode::Make(world, "LivesBox", bar, topLeft, 230, 86, {130, 60, 0});
     UiNode::Picture(lives, "panel");
     UiNode::Picture(UiNode::Make(world, "Icon", lives, {0, 0.5f}, 70, 70, {30, 0, 0}), "icon_life");
     UiNode::Label(UiNode::Make(world, "Lifes", lives, {0, 0.5f}, 50, 60, {32, 2, 0}), "", 34).gameObject().AddComponent<Counter_>();
     GameObject& timer = UiNode::Make(world, "Timer", lives, {0.5f, 0.5f}, 120, 50, {12, 0, 0});
     UiNode::Label(timer, "", 30);
     timer.AddComponent<LIFESAddCounter>();
-    UiNode::IconButton(world, "AddLife", lives, {90 + 125, 0, 0}, 56, "icon_plus", shop(&CanvasGlobalUI::BuyLifeShop));
-    GameObject& gems = UiNode::Make(world, "GemsBox", bar, topLeft, 200, 86, {420, 60, 0});
+    UiNode::IconButton(world, "AddLife", lives, {115, 0, 0}, 56, "icon_plus", shop(&CanvasGlobalUI::BuyLifeShop));
+    GameObject& gems = UiNode::Make(world, "GemsBox", bar, topLeft, 190, 86, {400, 60, 0});
     UiNode::Picture(gems, "panel");
     UiNode::Picture(UiNode::Make(world, "Icon", gems, {0, 0.5f}, 64, 64, {30, 0, 0}), "icon_gem");
     UiNode::Label(UiNode::Make(world, "Gems", gems, {0.5f, 0.5f}, 90, 60, {5, 0, 0}), "", 36).gameObject().AddComponent<Counter_>();
-    UiNode::IconButton(world, "AddGems", gems, {65 + 100, 0, 0}, 56, "icon_plus", shop(&CanvasGlobalUI::BuyGems));
+    UiNode::IconButton(world, "AddGems", gems, {95, 0, 0}, 56, "icon_plus", shop(&CanvasGlobalUI::BuyGems));
     // The settings opened from here do not bring the main menu back when they close.
     GameObject& settings = UiNode::Make(world, "SettingsButton", bar, topRight, 88, 88, {-150, 60, 0});
     UiNode::Picture(settings, "icon_settings");
