@@ -9,6 +9,7 @@
 #include "platform/World.h"
 #include "ui/AnimationManager.h"
 #include "ui/PanelControllers.h"
+#include "ui/SettingMenu.h"
 #include "ui/GUIEvents.h"
 #include "ui/HudBuilder.h"
 #include "ui/MenuPlayInfo.h"
@@ -19,6 +20,8 @@ namespace sugarloop {
 
 namespace {
 constexpr Vector3 centre{0.5f, 0.5f};
+// Two buttons side by side on a card.
+constexpr float pairWidth = 250;
 
 void BuildMenuPlay(World& world, GameObject& panel, AnimationManager& controller) {
     GameObject& card = UiNode::Card(world, panel, 780);
@@ -134,25 +137,31 @@ void BuildSettings(World& world, GameObject& panel, AnimationManager& controller
     UiNode::Caption(world, "MusicCaption", card, {110, -50, 0}, 200, "Music", 34);
     ChannelToggle(world, card, "Sound", {-110, 40, 0}, "button_sound_on", "button_sound_off", false, controller);
     ChannelToggle(world, card, "Music", {110, 40, 0}, "button_music_on", "button_music_off", true, controller);
-    UiNode::TextButton(world, "Done", card, {0, 180, 0}, "button_green", "Done", [&controller] { controller.CloseMenu1(); });
+    UiNode::TextButton(world, "Done", card, {0, 145, 0}, "button_green", "Done", [&controller] { controller.CloseMenu1(); });
+    auto& about = panel.AddComponent<SettingMenu>();
+    about.versionNum = &UiNode::Caption(world, "Version", card, {0, 222, 0}, 400, "", 24);
+    about.userId = &UiNode::Caption(world, "UserId", card, {0, -118, 0}, 400, "", 24);
 }
 
 void BuildQuit(World& world, GameObject& panel, AnimationManager& controller) {
     GameObject& card = UiNode::Card(world, panel, 420);
     UiNode::Caption(world, "Title", card, {0, -110, 0}, 520, "Leave Sugarloop?", 54);
-    UiNode::TextButton(world, "Yes", card, {-160, 80, 0}, "button_orange", "Quit", [&controller] { controller.QuitGame(); });
-    UiNode::TextButton(world, "No", card, {160, 80, 0}, "button_green", "Stay", [&controller] { controller.QuitNo(); });
+    UiNode::TextButton(world, "Yes", card, {-140, 80, 0}, "button_orange", "Quit", [&controller] { controller.QuitGame(); }, pairWidth);
+    UiNode::TextButton(world, "No", card, {140, 80, 0}, "button_green", "Stay", [&controller] { controller.QuitNo(); }, pairWidth);
 }
 
 void BuildRateUs(World& world, GameObject& panel, AnimationManager& controller) {
     GameObject& card = UiNode::Card(world, panel, 520);
     UiNode::Caption(world, "Title", card, {0, -170, 0}, 520, "Enjoying Sugarloop?", 50);
     UiNode::Caption(world, "Text", card, {0, -60, 0}, 500, "A few stars in the store help other players find us.", 34);
-    UiNode::TextButton(world, "Rate", card, {-160, 130, 0}, "button_green", "Rate", [&controller] {
-        controller.RateUsmenu();
-        controller.CloseMenu();
-    });
-    UiNode::TextButton(world, "Later", card, {160, 130, 0}, "button_blue", "Later", [&controller] { controller.CloseMenu(); });
+    UiNode::TextButton(
+        world, "Rate", card, {-140, 130, 0}, "button_green", "Rate",
+        [&controller] {
+            controller.RateUsmenu();
+            controller.CloseMenu();
+        },
+        pairWidth);
+    UiNode::TextButton(world, "Later", card, {140, 130, 0}, "button_blue", "Later", [&controller] { controller.CloseMenu(); }, pairWidth);
 }
 
 void BuildNetworkFailed(World& world, GameObject& panel, AnimationManager& controller) {

@@ -20,6 +20,8 @@ namespace sugarloop {
 
 namespace {
 constexpr Vector3 centre{0.5f, 0.5f};
+// Two buttons side by side on a card.
+constexpr float pairWidth = 250;
 
 // What the player owns: a picture and a live count.
 void Owned(World& world, GameObject& card, const char* counter, const char* sprite, float y) {
@@ -49,7 +51,7 @@ void BuildLiveShop(World& world, GameObject& panel, AnimationManager& controller
     UiNode::Label(price, "", 42).horizontal = Text::Horizontal::Right;
     UiNode::Picture(UiNode::Make(world, "Gem", buy, {1, 0.5f}, 48, 48, {-40, 0, 0}), "icon_gem");
     buy.AddComponent<Button>([&controller, &buy] { controller.BuyLife(buy); });
-    VideoButton(world, card, 220, "+1 for a video", controller);
+    VideoButton(world, card, 220, "Free life", controller);
     UiNode::CloseButton(world, card, [&controller] { controller.CloseMenu(); });
 }
 
@@ -120,8 +122,8 @@ void BuildHelpPages(World& world, GameObject& panel, AnimationManager& controlle
     };
     int number = 1;
     for (const auto& [sprites, text] : content) pages.sprites.emplace_back(&HelpPage(world, card, number++, sprites, text));
-    UiNode::TextButton(world, "Back", card, {-160, 320, 0}, "button_blue", "Back", [&pages] { pages.Back(); });
-    UiNode::TextButton(world, "Next", card, {160, 320, 0}, "button_green", "Next", [&pages] { pages.Next(); });
+    UiNode::TextButton(world, "Back", card, {-140, 320, 0}, "button_blue", "Back", [&pages] { pages.Back(); }, pairWidth);
+    UiNode::TextButton(world, "Next", card, {140, 320, 0}, "button_green", "Next", [&pages] { pages.Next(); }, pairWidth);
     UiNode::CloseButton(world, card, [&controller] { controller.CloseMenu(); });
 }
 }  // namespace

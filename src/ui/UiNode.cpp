@@ -52,10 +52,10 @@ Text& UiNode::Caption(World& world, std::string name, GameObject& parent, Vector
 }
 
 GameObject& UiNode::TextButton(World& world, std::string name, GameObject& parent, Vector3 offset, std::string sprite,
-                               std::string label, std::function<void()> action) {
-    GameObject& button = Make(world, std::move(name), parent, centre, 300, 110, offset);
+                               std::string label, std::function<void()> action, float width) {
+    GameObject& button = Make(world, std::move(name), parent, centre, width, 110, offset);
     Picture(button, std::move(sprite));
-    Label(Make(world, "Label", button, centre, 280, 90), std::move(label), 44);
+    Label(Make(world, "Label", button, centre, width - 20, 90), std::move(label), 44);
     button.AddComponent<Button>(std::move(action));
     return button;
 }

@@ -32,9 +32,9 @@ public:
     // A wrapped, centred line of text.
     static Text& Caption(World& world, std::string name, GameObject& parent, Vector3 offset, float width, std::string text,
                          int fontSize);
-    // A 300 × 110 button with a label.
+    // A 110 high button with a label; two side by side on a card are narrower.
     static GameObject& TextButton(World& world, std::string name, GameObject& parent, Vector3 offset, std::string sprite,
-                                  std::string label, std::function<void()> action);
+                                  std::string label, std::function<void()> action, float width = 300);
     // A square button showing one picture.
     static GameObject& IconButton(World& world, std::string name, GameObject& parent, Vector3 offset, float size,
                                   std::string sprite, std::function<void()> action);
