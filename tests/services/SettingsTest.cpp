@@ -25,6 +25,7 @@ TEST(SettingsTest, ReadsEveryServiceIdentifier) {
         "remote_config_url": "http://127.0.0.1:8080/config.json",
         "analytics_collector_url": "http://127.0.0.1:8080/collect",
         "http_timeout_seconds": 2.5,
+        "store_page_url": "https://store.example/app", "more_games_url": "https://store.example/dev",
         "ads": {"application_id": "app-1", "interstitial_unit_id": "int-1", "rewarded_unit_id": "rew-1",
                 "fill": false, "load_seconds": 0.25, "reward_amount": 3,
                 "interstitial_countdown_seconds": 2, "rewarded_countdown_seconds": 4}})");
@@ -34,6 +35,8 @@ TEST(SettingsTest, ReadsEveryServiceIdentifier) {
     EXPECT_EQ(s.remoteConfigUrl, "http://127.0.0.1:8080/config.json");
     EXPECT_EQ(s.analyticsCollectorUrl, "http://127.0.0.1:8080/collect");
     EXPECT_DOUBLE_EQ(s.httpTimeoutSeconds, 2.5);
+    EXPECT_EQ(s.storePageUrl, "https://store.example/app");
+    EXPECT_EQ(s.moreGamesUrl, "https://store.example/dev");
     EXPECT_EQ(s.adApplicationId, "app-1");
     EXPECT_EQ(s.adInterstitialUnitId, "int-1");
     EXPECT_EQ(s.adRewardedUnitId, "rew-1");
