@@ -1,6 +1,7 @@
 #include "app/DesktopGame.h"
 
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <limits>
 #include <random>
@@ -24,6 +25,7 @@
 #include "platform/UIEventSystem.h"
 #include "platform/World.h"
 #include "player/InitScript.h"
+#include "ui/LoadingScene.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudioPlayer.h"
@@ -120,14 +122,13 @@ int DesktopGame::Run() {
     SdlNativeDialogs dialogs;
     SdlWindow window("Sugarloop", size.width, size.height);
     dialogs.SetParent(window.Window());
-    SqlitePlayerPrefs prefs(dataDir, dialogs);
+    // Opened while the loading screen shows; kept until the world is gone.
+    std::optional<SqlitePlayerPrefs> prefs;
 
     // Screenshots are for checks: the same board every run unless a seed is given.
     const uint32_t seed = options.seed.value_or(!options.screenshots.empty() ? 1 : std::random_device{}());
     World world(seed);
-    world.SetPrefs(&prefs);
-    SdlAudioPlayer audio(world.resources.Root() / "sounds");
-    world.SetAudio(&audio);
+    std::optional<SdlAudioPlayer> audio;
     XdgWebOpener browser;
     world.SetWeb(&browser);
     SceneRenderer renderer(window, world.resources.Root() / "sprites");
@@ -135,37 +136,63 @@ int DesktopGame::Run() {
         if (drawing) renderer.Draw(w);
     };
 
+    // The loading screen is the first frame; what the game scene needs from the machine is
+    // made behind it, a piece a frame, and the scene itself comes in once it has gone.
+    std::optional<GameServices> services;
+    BoardScene scene;
+    std::vector<std::function<void()>> steps{
+        [&] {
+            prefs.emplace(dataDir, dialogs);
+            world.SetPrefs(&*prefs);
+        },
+        [&] {
+            audio.emplace(world.resources.Root() / "sounds");
+            world.SetAudio(&*audio);
+        },
+        [&] { services.emplace(world, Settings::Load(Settings::Resolve(options.config)), dataDir); },
+    };
+    auto openGame = [&] {
+        scene = OpenGame(world, *services, dialogs);
+        if (scene.level) audio->PlayMusic("music_game");
+        return scene.level != nullptr;
+    };
+    // Runs that open a level at once or play a script want the game without the second of grace.
+    LoadingScene loading(world, std::move(steps), openGame, options.level || options.script);
+
+    SdlEventPump events(window, world.input);
+    FramePacer pacer;
+    while (Frame(world, window, renderer, events, pacer)) {
+        if (loading.AfterFrame() == LoadingScene::Stage::Failed) return 2;
+    }
+    if (prefs) prefs->Save();
+    if (options.stats) {
+        std::fputs(stats.Report().c_str(), stdout);
+        if (const LevelManager* level = scene.level) {
+            std::printf("stats: level %d state %d score %d lives %d\n", level->currentLevel, static_cast<int>(level->gameStatus()),
+                        level->Score, InitScript::Lifes);
+            std::string open;
+            for (const GameObject* panel : scene.canvasGlobal->Children()) {
+                if (panel->activeSelf()) open += " " + panel->name;
+            }
+            std::printf("stats: open panels:%s\n", open.c_str());
+        }
+    }
+    return exitCode;
+}
+
+BoardScene DesktopGame::OpenGame(World& world, GameServices& services, NativeDialogs& dialogs) const {
     world.CreateObject("EventSystem").AddComponent<UIEventSystem>();
     BoardScene scene = BoardScene::Build(world);
-    GameServices services(world, Settings::Load(Settings::Resolve(options.config)), dataDir);
     services.Attach(scene, dialogs);
     if (!options.level) {
         LevelLauncher::OpenMainMenu(world, scene);
     } else if (!LevelLauncher::Start(world, scene, *options.level)) {
         spdlog::error("level {} could not be opened", *options.level);
-        return 2;
+        return {};
     }
     FitCamera(scene);
     AddBackground(world);
-    audio.PlayMusic("music_game");
-
-    SdlEventPump events(window, world.input);
-    FramePacer pacer;
-    while (Frame(world, window, renderer, events, pacer)) {
-    }
-    prefs.Save();
-    if (options.stats) {
-        std::fputs(stats.Report().c_str(), stdout);
-        const LevelManager& level = *scene.level;
-        std::printf("stats: level %d state %d score %d lives %d\n", level.currentLevel, static_cast<int>(level.gameStatus()),
-                    level.Score, InitScript::Lifes);
-        std::string open;
-        for (const GameObject* panel : scene.canvasGlobal->Children()) {
-            if (panel->activeSelf()) open += " " + panel->name;
-        }
-        std::printf("stats: open panels:%s\n", open.c_str());
-    }
-    return exitCode;
+    return scene;
 }
 
 bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer, SdlEventPump& events,

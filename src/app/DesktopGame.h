@@ -12,13 +12,16 @@ namespace sugarloop {
 
 class BoardScene;
 class FramePacer;
+class GameServices;
+class NativeDialogs;
 class SceneRenderer;
 class SdlEventPump;
 class SdlWindow;
 class World;
 
-// The game on the desktop: the real backends wired to the world, the board scene with the
-// chosen level, and the frame loop until the window closes (or the screenshot is taken).
+// The game on the desktop: the real backends wired to the world, the loading screen, then the
+// board scene with the main menu or the chosen level, and the frame loop until the window closes
+// (or the screenshot is taken).
 class DesktopGame {
 public:
     explicit DesktopGame(AppOptions options) : options(std::move(options)) {}
@@ -32,6 +35,9 @@ private:
         int height = 960;
     };
     WindowSize ReadWindowSize() const;
+    // The game scene with its services, on the main menu or the chosen level; a scene without a
+    // level controller when the level could not be opened.
+    BoardScene OpenGame(World& world, GameServices& services, NativeDialogs& dialogs) const;
     static void FitCamera(const BoardScene& scene);
     static void AddBackground(World& world);
     // Tells the world that the game went to the background or came back, and saves on the way out.

@@ -70,11 +70,18 @@ void MapBuilder::BuildBar(World& world, GameObject& view) {
 }
 
 LoadingProgress& MapBuilder::BuildLoading(World& world, GameObject& canvas,
-                                          std::function<std::unique_ptr<LoadingTask>(std::string_view scene)> loadScene) {
+                                          std::function<std::unique_ptr<LoadingTask>(std::string_view scene)> loadScene,
+                                          bool loadNextFrame) {
     GameObject& screen = world.CreateObject("Loading", &canvas);
     screen.AddComponent<RectTransform>().Stretch();
     // Takes the pointer so nothing under the loading screen can be pressed.
     screen.AddComponent<Image>("game_background").raycastTarget = true;
+
+    // Shown when loading starts.
+    GameObject& picture = world.CreateObject("LoadingImage", &screen);
+    picture.AddComponent<RectTransform>(Vector3{0.5f, 0.55f, 0}, 440, 440);
+    picture.AddComponent<Image>("loading_candy");
+    picture.SetActive(false);
 
     GameObject& frame = world.CreateObject("Bar", &screen);
     frame.AddComponent<RectTransform>(Vector3{0.5f, 0.78f, 0}, 520, 56);
@@ -104,6 +111,8 @@ LoadingProgress& MapBuilder::BuildLoading(World& world, GameObject& canvas,
     loading.loadingStatus = &status;
     loading.loadingMask = &mask;
     loading.dummyLoad = &dummy;
+    loading.loadingImage = &picture;
+    loading.doLoadNextFrame = loadNextFrame;
     loading.loadScene = std::move(loadScene);
     world.CreateObject("loadingDataCS", &screen).AddComponent<LoadingData>();
     return loading;

@@ -19,9 +19,11 @@ class MapBuilder {
 public:
     static LevelsMap& Build(World& world, GameObject& map, GameObject& canvas);
     // The loading screen, full size under `canvas`: picture, progress bar and text. It starts
-    // loading at once through `loadScene` and removes itself when the game scene is in.
+    // loading at once through `loadScene` and removes itself when the game scene is in;
+    // `loadNextFrame` lets the game scene in without the second of grace.
     static LoadingProgress& BuildLoading(World& world, GameObject& canvas,
-                                         std::function<std::unique_ptr<LoadingTask>(std::string_view scene)> loadScene);
+                                         std::function<std::unique_ptr<LoadingTask>(std::string_view scene)> loadScene,
+                                         bool loadNextFrame = false);
 
 private:
     // The bar over the map: lives, gems, settings and the main menu.

@@ -1,0 +1,38 @@
+#include "ui/LoadingScene.h"
+
+#include <memory>
+
+#include "platform/GameObject.h"
+#include "platform/UIEventSystem.h"
+#include "platform/World.h"
+#include "ui/LoadingProgress.h"
+#include "ui/LoadingSteps.h"
+#include "ui/MapBuilder.h"
+
+namespace sugarloop {
+
+LoadingScene::LoadingScene(World& world, std::vector<std::function<void()>> steps, std::function<bool()> openGame,
+                           bool loadNextFrame)
+    : world(world), openGame(std::move(openGame)) {
+    // Named like every scene's UI root, which is what gets drawn; it never meets the game's.
+    GameObject& root = world.CreateObject("Canvas");
+    canvas = root.Id();
+    GameObject& input = world.CreateObject("EventSystem");
+    input.AddComponent<UIEventSystem>();
+    auto load = [this, steps = std::move(steps)](std::string_view) {
+        return std::make_unique<LoadingSteps>(steps, [this] {
+            activated = true;
+            // The loading screen removes itself; its canvas goes with it.
+            this->world.Destroy(this->world.Resolve(canvas));
+        });
+    };
+    MapBuilder::BuildLoading(world, root, std::move(load), loadNextFrame).eventSys = &input;
+}
+
+LoadingScene::Stage LoadingScene::AfterFrame() {
+    if (current != Stage::Loading || !activated || world.Resolve(canvas)) return current;
+    current = openGame() ? Stage::Open : Stage::Failed;
+    return current;
+}
+
+}  // namespace sugarloop
