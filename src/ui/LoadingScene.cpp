@@ -20,17 +20,14 @@ LoadingScene::LoadingScene(World& world, std::vector<std::function<void()>> step
     GameObject& input = world.CreateObject("EventSystem");
     input.AddComponent<UIEventSystem>();
     auto load = [this, steps = std::move(steps)](std::string_view) {
-        return std::make_unique<LoadingSteps>(steps, [this] {
-            activated = true;
-            // The loading screen removes itself; its canvas goes with it.
-            this->world.Destroy(this->world.Resolve(canvas));
-        });
+        // The loading screen removes itself as the game scene may come in; its canvas goes with it.
+        return std::make_unique<LoadingSteps>(steps, [this] { this->world.Destroy(this->world.Resolve(canvas)); });
     };
     MapBuilder::BuildLoading(world, root, std::move(load), loadNextFrame).eventSys = &input;
 }
 
 LoadingScene::Stage LoadingScene::AfterFrame() {
-    if (current != Stage::Loading || !activated || world.Resolve(canvas)) return current;
+    if (current != Stage::Loading || world.Resolve(canvas)) return current;
     current = openGame() ? Stage::Open : Stage::Failed;
     return current;
 }

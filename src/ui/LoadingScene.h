@@ -24,7 +24,7 @@ public:
     LoadingScene(const LoadingScene&) = delete;
     LoadingScene& operator=(const LoadingScene&) = delete;
 
-    // Called between frames: opens the game scene as soon as it may.
+    // Called between frames: opens the game scene once the loading scene has gone.
     Stage AfterFrame();
     Stage stage() const { return current; }
 
@@ -32,7 +32,6 @@ private:
     World& world;
     std::function<bool()> openGame;
     ObjectId canvas;
-    bool activated = false;
     Stage current = Stage::Loading;
 };
 
