@@ -27,8 +27,12 @@ start=$(date +%s%3N)
 first=$(sed -n 's/^stats: first frame .*(epoch ms \([0-9]*\)).*/\1/p' "$work/startup.txt")
 echo "start-up to first frame: $((first - start)) ms (target <= 300 ms)"
 
-# A level played for 20 seconds: a hinted move every few seconds on a full 9x9 board.
-for t in 4.5 7 9.5 12 14.5 17; do echo "$t hint"; done >"$work/play.txt"
+# A level played for 20 seconds: a hinted move every few seconds on a full 9x9 board, once the
+# first level's how-to-play panel has been closed with its play button.
+{
+  printf '3 press 360 880\n3.1 release 360 880\n'
+  for t in 4.5 7 9.5 12 14.5 17; do echo "$t hint"; done
+} >"$work/play.txt"
 "$game" --data-dir "$work/play" --seed 1 --level 1 --script "$work/play.txt" --quit-after 20 --stats >"$work/play.txt.out" 2>/dev/null
 sed -n 's/^stats: frames \([0-9]*\), cpu per frame p50 \(.*\) ms, p99 \(.*\) ms/frame cpu over \1 frames: p50 \2 ms, p99 \3 ms (target p99 <= 4 ms)/p' "$work/play.txt.out"
 sed -n 's/^stats: peak resident \(.*\) MB/peak resident memory: \1 MB (target <= 120 MB)/p' "$work/play.txt.out"

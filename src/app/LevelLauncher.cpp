@@ -5,13 +5,16 @@
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "ui/PanelActions.h"
 
 namespace sugarloop {
 
 bool LevelLauncher::Start(World& world, BoardScene& scene, int level) {
     world.Prefs().SetInt("OpenLevel", level);
-    // The scene's first run opens the main menu; then the level is prepared.
+    // The scene's first run opens the main menu; the level goes past it, as its play button and
+    // the level's start panel would, and is prepared.
     world.Step(0);
+    PanelActions::Show(world, "MainMenu", false);
     scene.level->gameStatus(GameState::PrepareGame);
     // The start banner shows the goals; when it ends the board is built and slides in, and
     // play starts by itself.
