@@ -151,9 +151,9 @@ int DesktopGame::Run() {
         },
         [&] { services.emplace(world, Settings::Load(Settings::Resolve(options.config)), dataDir); },
     };
+    // The level states start the music that fits: the map's on the menus, the level's in play.
     auto openGame = [&] {
         scene = OpenGame(world, *services, dialogs);
-        if (scene.level) audio->PlayMusic("music_game");
         return scene.level != nullptr;
     };
     // Runs that open a level at once or play a script want the game without the second of grace.
