@@ -41,6 +41,13 @@ bool AI::MovableAt(int row, int col) const {
     return row >= 0 && col >= 0 && row < maxRow && col < maxCol && movableGrid[static_cast<size_t>(col + row * maxCol)];
 }
 
+bool AI::RefusedSwap(int moverRow, int moverCol, int targetRow, int targetCol) const {
+    const auto kind = [this](int row, int col) { return kindGrid[static_cast<size_t>(col + row * maxCol)]; };
+    const ItemsTypes mover = kind(moverRow, moverCol), target = kind(targetRow, targetCol);
+    const auto blast = [](ItemsTypes t) { return t == ItemsTypes::PACKAGE || t == ItemsTypes::BOMB; };
+    return (blast(mover) && target == ItemsTypes::INGREDIENT) || (mover == ItemsTypes::INGREDIENT && blast(target));
+}
+
 bool AI::TryLinePatterns(int c, int r, int color) {
     // The mover's offset from the target, then the two pieces it lines up with, in the order
     // the search tries them. Offsets off the board read as no piece.
@@ -55,7 +62,7 @@ bool AI::TryLinePatterns(int c, int r, int color) {
     for (const Pattern& p : patterns) {
         const int mr = r + p.moverDr, mc = c + p.moverDc;
         if (ColourAt(mr, mc) != color || !MovableAt(mr, mc) || ColourAt(r + p.aDr, c + p.aDc) != color ||
-            ColourAt(r + p.bDr, c + p.bDc) != color) {
+            ColourAt(r + p.bDr, c + p.bDc) != color || RefusedSwap(mr, mc, r, c)) {
             continue;
         }
         CheckSquare(GetSquare(mr, mc), color, true);
@@ -88,6 +95,7 @@ bool AI::TryMiddlePattern(int c, int r, int color) {
     if (vertical == 2 && horizontal == 1) mover = 2;
     if (vertical == 1 && horizontal == 2) mover = 0;
     if (mover < 0 || !MovableAt(r + found[mover].dr, c + found[mover].dc)) return false;
+    if (RefusedSwap(r + found[mover].dr, c + found[mover].dc, r, c)) return false;
     std::swap(found[0], found[mover]);
     for (const Found& f : found) {
         if (&f - found < 3) CheckSquare(GetSquare(r + f.dr, c + f.dc), color);
@@ -109,6 +117,7 @@ bool AI::FindMove() {
     // The board as colours, read once: the patterns look at each cell many times.
     colourGrid.assign(static_cast<size_t>(maxRow * maxCol), noPiece);
     movableGrid.assign(static_cast<size_t>(maxRow * maxCol), false);
+    kindGrid.assign(static_cast<size_t>(maxRow * maxCol), ItemsTypes::NONE);
     // Cells a piece can be moved into: they hold a piece and are neither caged nor closed.
     std::vector<bool> targets(static_cast<size_t>(maxRow * maxCol), false);
     for (int r = 0; r < maxRow; ++r) {
@@ -118,6 +127,7 @@ bool AI::FindMove() {
             if (!piece) continue;
             colourGrid[static_cast<size_t>(c + r * maxCol)] = piece->COLOR;
             movableGrid[static_cast<size_t>(c + r * maxCol)] = cell->type != SquareTypes::WIREBLOCK;
+            kindGrid[static_cast<size_t>(c + r * maxCol)] = piece->currentType;
             targets[static_cast<size_t>(c + r * maxCol)] = cell->type != SquareTypes::WIREBLOCK && cell->CanGoInto();
         }
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/ItemsTypes.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 
@@ -43,12 +44,16 @@ private:
 
     int ColourAt(int row, int col) const;
     bool MovableAt(int row, int col) const;
+    // The swap rule refuses a package or a colour bomb exchanged with an ingredient, so such a
+    // move is never offered: the hint would point at a swap that always bounces back.
+    bool RefusedSwap(int moverRow, int moverCol, int targetRow, int targetCol) const;
 
     static constexpr int noPiece = -1;
     int maxRow = 0;
     int maxCol = 0;
     std::vector<int> colourGrid;
     std::vector<bool> movableGrid;
+    std::vector<ItemsTypes> kindGrid;
 };
 
 }  // namespace sugarloop

@@ -29,6 +29,8 @@ const MoveCase moveCases[] = {
     {"OddOneOutMovesIntoTheMiddle",
      "1 2 3 4 5\n2 3 0 5 1\n3 0 4 0 2\n4 5 1 2 3\n5 1 2 3 4\n", "(2,1) (1,2) (3,2)"},
     {"NoMove", "1 2 3 4 5\n2 3 4 5 1\n3 4 5 1 2\n4 5 1 2 3\n5 1 2 3 4\n", ""},
+    // The only line would come from a package swapped with an ingredient, which always bounces.
+    {"NoPackageIntoAnIngredient", "1 2 3 4 5\n0 0 i1 5 1\n3 4 0p 1 2\n4 5 1 2 3\n5 1 2 3 4\n", ""},
 };
 
 class MoveSearch : public ::testing::TestWithParam<MoveCase> {};

@@ -4,11 +4,13 @@
 Every level is played 100 times with seeds 1..100 (the sim is deterministic for a seed), and
 again with seeds 1..30 for the short column the balance test re-runs.
 
-    python3 tools/balance/make_table.py [--sim build/bin/sugarloop-sim] [--runs 100]
+    python3 tools/balance/make_table.py [--sim build/bin/sugarloop-sim] [--runs 100] [--jobs N]
 """
 
 import argparse
+import concurrent.futures
 import json
+import os
 import pathlib
 import re
 import subprocess
@@ -57,17 +59,22 @@ def describe_limit(level):
     return f"{amount} moves" if kind == 0 else f"{amount} s"
 
 
-def start(sim, files, runs):
-    return subprocess.Popen([str(sim), *map(str, files), "--runs", str(runs), "--seed", "1", "--json"],
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-
-
-def collect(run):
-    out, err = run.communicate()
+def simulate(sim, path, runs):
+    """One level's rows; every level starts at seed 1, so levels can run side by side."""
+    run = subprocess.run([str(sim), str(path), "--runs", str(runs), "--seed", "1", "--json"],
+                         capture_output=True, text=True)
     # Exit status 1 only says some runs did not finish; the table still holds them.
-    if run.returncode not in (0, 1) or not out.strip():
-        sys.exit(f"sugarloop-sim failed: {err.strip()}")
-    return {pathlib.Path(row["level"]).name: row for row in json.loads(out)}
+    if run.returncode not in (0, 1) or not run.stdout.strip():
+        sys.exit(f"sugarloop-sim failed on {path.name}: {run.stderr.strip()}")
+    return {pathlib.Path(row["level"]).name: row for row in json.loads(run.stdout)}
+
+
+def simulate_all(sim, files, runs, jobs):
+    rows = {}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        for part in pool.map(lambda path: simulate(sim, path, runs), files):
+            rows.update(part)
+    return rows
 
 
 def main():
@@ -75,12 +82,12 @@ def main():
     parser.add_argument("--sim", default=ROOT / "build" / "bin" / "sugarloop-sim", type=pathlib.Path)
     parser.add_argument("--runs", default=100, type=int)
     parser.add_argument("--out", default=ROOT / "docs" / "levels.md", type=pathlib.Path)
+    parser.add_argument("--jobs", default=os.cpu_count() or 1, type=int, help="sims running at once")
     args = parser.parse_args()
 
     files = sorted((ROOT / "resources" / "levels").glob("*.txt"), key=lambda p: int(p.stem))
-    # The two passes are independent; running them side by side halves the wait.
-    full_run, short_run = start(args.sim, files, args.runs), start(args.sim, files, SHORT_RUNS)
-    full, short = collect(full_run), collect(short_run)
+    full = simulate_all(args.sim, files, args.runs, args.jobs)
+    short = simulate_all(args.sim, files, SHORT_RUNS, args.jobs)
 
     lines = [
         "# Level balance",
