@@ -10,32 +10,42 @@
 namespace sugarloop {
 
 namespace {
-void Show(const GameObject& button, std::string_view path, bool shown) {
-    if (GameObject* child = button.Find(path)) child->SetActive(shown);
+void Show(const Handle<GameObject>& part, bool shown) {
+    if (GameObject* object = part.Get(); object && object->activeSelf() != shown) object->SetActive(shown);
 }
 }  // namespace
 
+void BoostIndicator::FindParts() {
+    found = true;
+    const GameObject& button = gameObject();
+    icon = button.GetComponent<BoostIcon>();
+    count = button.Find("Indicator/Image/Count");
+    check = button.Find("Indicator/Image/Check");
+    plus = button.Find("Indicator/Plus");
+    lock = button.Find("Lock");
+    if (GameObject* label = count.Get()) countLabel = label->GetComponent<Text>();
+}
+
 void BoostIndicator::OnEnable() {
-    const auto* icon = gameObject().GetComponent<BoostIcon>();
-    if (icon && LevelManager::THIS && LevelManager::THIS->gameStatus() == GameState::Map) {
-        Show(gameObject(), "Indicator/Image/Check", false);
-    }
+    if (!found) FindParts();
+    if (icon && LevelManager::THIS && LevelManager::THIS->gameStatus() == GameState::Map) Show(check, false);
 }
 
 void BoostIndicator::Update() {
-    const auto* icon = gameObject().GetComponent<BoostIcon>();
-    if (!icon) return;
-    const GameObject& button = gameObject();
-    const int stock = icon->BoostCount();
-    const bool empty = stock < 1 && !icon->check;
-    if (GameObject* count = button.Find("Indicator/Image/Count")) {
-        if (auto* label = count->GetComponent<Text>()) label->text = std::to_string(stock);
-        // The buy marker takes the stock's place.
-        count->SetActive(!icon->check && !empty);
+    if (!found) FindParts();
+    const BoostIcon* booster = icon.Get();
+    if (!booster) return;
+    const int stock = booster->BoostCount();
+    const bool empty = stock < 1 && !booster->check;
+    if (Text* label = countLabel.Get(); label && stock != shownStock) {
+        label->text = std::to_string(stock);
+        shownStock = stock;
     }
-    Show(button, "Indicator/Image/Check", icon->check);
-    Show(button, "Indicator/Plus", empty);
-    Show(button, "Lock", icon->locked);
+    // The buy marker takes the stock's place.
+    Show(count, !booster->check && !empty);
+    Show(check, booster->check);
+    Show(plus, empty);
+    Show(lock, booster->locked);
 }
 
 }  // namespace sugarloop
