@@ -12,6 +12,7 @@
 #include "social/SocialController.h"
 #include "ui/BoostIcon.h"
 #include "ui/CanvasGlobalUI.h"
+#include "ui/MenuComplete.h"
 #include "ui/PanelActions.h"
 #include "ui/SoundBase.h"
 
@@ -61,7 +62,6 @@ void AnimationManager::OnEnable() {
         if (LoggedIn()) ShowChild(panel, "FB_LOGINBTN", false);
     }
     if (name == "MenuComplete") {
-        for (int k = 1; k <= 3; ++k) ShowChild(panel, "Image/Star" + std::to_string(k), false);
         const bool social = LoggedIn() && netAvailability;
         ShowChild(panel, "Image/Share", social);
         ShowChild(panel, "Image/Invite", social);
@@ -111,6 +111,9 @@ void AnimationManager::OnFinished() {
     }
     if (!level) return;
     if (name == "BoostShop") level->pauseTime = true;
+    if (name == "MenuComplete") {
+        if (auto* win = gameObject().GetComponent<MenuComplete>()) win->Begin();
+    }
     if (name == "MenuPlay") {
         for (int k = 1; k <= 3; ++k) {
             GameObject* button = gameObject().Find("Image/Boost" + std::to_string(k));

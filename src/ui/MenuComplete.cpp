@@ -12,11 +12,14 @@
 namespace sugarloop {
 
 void MenuComplete::OnEnable() {
-    const LevelManager* level = LevelManager::THIS;
-    if (!level) return;
     for (int i = 1; i <= 3; ++i) {
         if (GameObject* star = gameObject().Find("Image/Star" + std::to_string(i))) star->SetActive(false);
     }
+}
+
+void MenuComplete::Begin() {
+    const LevelManager* level = LevelManager::THIS;
+    if (!level) return;
     StartCoroutine(ShowStars(level->stars));
     StartCoroutine(CountScore(level->Score));
 }

@@ -22,9 +22,11 @@ class WinPanel : public Hud, public ::testing::WithParamInterface<CountUpCase> {
 TEST_P(WinPanel, ScoreCountsUpInStepsOfFiveHundredAndEndsOnTheScore) {
     const CountUpCase& c = GetParam();
     StartLevel(OpenLevel(5, 5));
+    PanelControllers::Attach(world());
     level().Score = c.score;
     level().stars = c.stars;
     level().gameStatus(GameState::Win);
+    world().Advance(AnimationManager::openingSeconds);
     const char* label = "CanvasGlobal/MenuComplete/Image/Score";
     std::vector<std::string> seen{Shown(label)};
     for (int i = 0; i < 30; ++i) {
@@ -40,11 +42,15 @@ INSTANTIATE_TEST_SUITE_P(Scores, WinPanel,
 
 TEST_F(Hud, WinPanelShowsTheEarnedStarsOneByOneEachFollowedByItsSound) {
     StartLevel(OpenLevel(5, 5));
+    PanelControllers::Attach(world());
     level().Score = 2500;
     level().stars = 2;
     world().RecordedAudio().Clear();
     level().gameStatus(GameState::Win);
     const std::string stars = "CanvasGlobal/MenuComplete/Image/Star";
+    // The stars wait for the panel to have opened.
+    EXPECT_FALSE(Visible(stars + "1"));
+    world().Advance(AnimationManager::openingSeconds + 0.02f);
     EXPECT_TRUE(Visible(stars + "1"));
     EXPECT_FALSE(Visible(stars + "2"));
     EXPECT_EQ(world().RecordedAudio().CountOf("star1"), 0);
