@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include <SDL.h>
@@ -22,38 +21,54 @@ namespace sugarloop {
 namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
-void Tint(SDL_Texture* texture, const Color& c) {
-    SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
-    SDL_SetTextureAlphaMod(texture, Channel(c.a));
+DrawCommand Tinted(DrawCommand::Kind kind, SDL_Texture* texture, const Color& c) {
+    DrawCommand command;
+    command.kind = kind;
+    command.texture = texture;
+    command.r = Channel(c.r), command.g = Channel(c.g), command.b = Channel(c.b), command.a = Channel(c.a);
+    return command;
 }
 
 int Pixels(float v) { return static_cast<int>(std::ceil(std::abs(v))); }
+
+// The whole pixels the renderer covers with a rectangle given in fractions: it cuts them off.
+PixelRect Truncated(float x, float y, float width, float height) {
+    return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height)};
+}
 }  // namespace
 
 SceneRenderer::SceneRenderer(SdlWindow& window, const std::filesystem::path& spriteFolder,
                              const std::filesystem::path& fontFolder)
-    : renderer(window.Renderer()), sprites(renderer, spriteFolder), texts(renderer, fontFolder) {}
+    : renderer(window.Renderer()), sprites(renderer, spriteFolder), texts(renderer, fontFolder), composer(renderer) {}
 
 void SceneRenderer::Draw(World& world) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     const Letterbox fit(w, h, RectTransform::ReferenceWidth, RectTransform::ReferenceHeight);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
     const Rect content = fit.Content();
-    const SDL_Rect clip{static_cast<int>(std::floor(content.x)), static_cast<int>(std::floor(content.y)),
-                        static_cast<int>(std::ceil(content.width)), static_cast<int>(std::ceil(content.height))};
-    SDL_RenderSetClipRect(renderer, &clip);
-    SDL_SetRenderDrawColor(renderer, 40, 24, 60, 255);
-    SDL_RenderFillRect(renderer, &clip);
+    const PixelRect clip{static_cast<int>(std::floor(content.x)), static_cast<int>(std::floor(content.y)),
+                         static_cast<int>(std::ceil(content.width)), static_cast<int>(std::ceil(content.height))};
+    commands.clear();
+    DrawCommand background;
+    background.target = clip;
+    background.r = 40, background.g = 24, background.b = 60;
+    commands.push_back(background);
     DrawSprites(world, fit);
     DrawUI(world, fit);
+    changed = composer.Compose(commands, clip) || changed;
     sprites.EndFrame();
     texts.EndFrame();
 }
 
-void SceneRenderer::Present() { SDL_RenderPresent(renderer); }
+void SceneRenderer::Present() {
+    if (changed) SDL_RenderPresent(renderer);
+    changed = false;
+}
+
+void SceneRenderer::Invalidate() {
+    composer.Invalidate();
+    changed = true;
+}
 
 void SceneRenderer::DrawSprites(World& world, const Letterbox& fit) {
     const Camera* camera = world.MainCamera();
@@ -84,18 +99,26 @@ void SceneRenderer::DrawSprites(World& world, const Letterbox& fit) {
             centre.y - reach > content.Bottom()) {
             continue;
         }
-        SDL_Texture* texture = sprites.Get(sprite->sprite, Pixels(w), Pixels(h));
-        if (!texture) continue;
-        Tint(texture, sprite->color);
-        const SDL_FRect dst{centre.x - std::abs(w) / 2, centre.y - std::abs(h) / 2, std::abs(w), std::abs(h)};
+        const Rect dst{centre.x - std::abs(w) / 2, centre.y - std::abs(h) / 2, std::abs(w), std::abs(h)};
         const int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
         const float angle = object.TotalRotation();
         if (angle == 0 && flip == 0) {
             // The plain copy: the software renderer turns every rotated copy into a new picture.
-            SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+            const PixelRect target = Truncated(dst.x, dst.y, dst.width, dst.height);
+            SDL_Texture* texture = sprites.Sized(sprite->sprite, Pixels(w), Pixels(h), 1, target.width, target.height);
+            if (!texture) continue;
+            DrawCommand copy = Tinted(DrawCommand::Kind::Copy, texture, sprite->color);
+            copy.target = target;
+            commands.push_back(copy);
         } else {
+            SDL_Texture* texture = sprites.Get(sprite->sprite, Pixels(w), Pixels(h));
+            if (!texture) continue;
+            DrawCommand turned = Tinted(DrawCommand::Kind::Turned, texture, sprite->color);
+            turned.area = dst;
             // The world turns counter-clockwise with y up; the screen's angles go clockwise.
-            SDL_RenderCopyExF(renderer, texture, nullptr, &dst, -angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+            turned.angle = -angle;
+            turned.flip = flip;
+            commands.push_back(turned);
         }
     }
 }
@@ -116,56 +139,28 @@ void SceneRenderer::DrawImage(const Image& image, Rect area) {
     if (fill <= 0 || image.color.a <= 0 || area.width <= 0 || area.height <= 0) return;
     if (image.sprite.empty()) {
         // A plain rectangle of the colour (shades, bars); a radial fill is shown as its share of the width.
-        SDL_SetRenderDrawColor(renderer, Channel(image.color.r), Channel(image.color.g), Channel(image.color.b),
-                               Channel(image.color.a));
-        const SDL_FRect dst{area.x, area.y, area.width * fill, area.height};
-        SDL_RenderFillRectF(renderer, &dst);
+        DrawCommand rectangle = Tinted(DrawCommand::Kind::Fill, nullptr, image.color);
+        rectangle.target = Truncated(area.x, area.y, area.width * fill, area.height);
+        rectangle.target.width = std::max(rectangle.target.width, 1);
+        rectangle.target.height = std::max(rectangle.target.height, 1);
+        commands.push_back(rectangle);
         return;
     }
-    SDL_Texture* texture = sprites.Get(image.sprite, Pixels(area.width), Pixels(area.height));
-    if (!texture) return;
-    Tint(texture, image.color);
     if (image.fill == Image::Fill::Radial && fill < 1) {
-        DrawRadial(texture, image, area);
+        SDL_Texture* texture = sprites.Get(image.sprite, Pixels(area.width), Pixels(area.height));
+        if (!texture) return;
+        DrawCommand radial = Tinted(DrawCommand::Kind::Radial, texture, image.color);
+        radial.area = area;
+        radial.fill = fill;
+        commands.push_back(radial);
         return;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(tw * fill))), th};
-    const SDL_FRect dst{area.x, area.y, area.width * fill, area.height};
-    SDL_RenderCopyF(renderer, texture, &src, &dst);
-}
-
-void SceneRenderer::DrawRadial(SDL_Texture* texture, const Image& image, Rect area) {
-    // A fan of triangles from the centre to the rectangle's edge, clockwise from twelve o'clock,
-    // through every corner it passes so the shape stays exact.
-    const float end = std::clamp(image.fillAmount, 0.0f, 1.0f) * 2 * std::numbers::pi_v<float>;
-    std::vector<float> angles;
-    for (float a = 0; a < end; a += std::numbers::pi_v<float> / 36) angles.push_back(a);
-    const float corner = std::atan2(area.width, area.height);
-    for (float c : {corner, std::numbers::pi_v<float> - corner, std::numbers::pi_v<float> + corner,
-                    2 * std::numbers::pi_v<float> - corner}) {
-        if (c < end) angles.push_back(c);
-    }
-    angles.push_back(end);
-    std::sort(angles.begin(), angles.end());
-    const SDL_Color color{255, 255, 255, 255};
-    const auto vertex = [&](float a) {
-        const float dx = std::sin(a), dy = -std::cos(a);
-        const float tx = std::abs(dx) > 1e-6f ? 0.5f / std::abs(dx) : 1e6f;
-        const float ty = std::abs(dy) > 1e-6f ? 0.5f / std::abs(dy) : 1e6f;
-        const float t = std::min(tx, ty);
-        const float u = 0.5f + dx * t, v = 0.5f + dy * t;
-        return SDL_Vertex{{area.x + u * area.width, area.y + v * area.height}, color, {u, v}};
-    };
-    const SDL_Vertex centre{{area.x + area.width / 2, area.y + area.height / 2}, color, {0.5f, 0.5f}};
-    std::vector<SDL_Vertex> triangles;
-    for (size_t i = 0; i + 1 < angles.size(); ++i) {
-        triangles.push_back(centre);
-        triangles.push_back(vertex(angles[i]));
-        triangles.push_back(vertex(angles[i + 1]));
-    }
-    SDL_RenderGeometry(renderer, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+    const PixelRect target = Truncated(area.x, area.y, area.width * fill, area.height);
+    SDL_Texture* texture = sprites.Sized(image.sprite, Pixels(area.width), Pixels(area.height), fill, target.width, target.height);
+    if (!texture) return;
+    DrawCommand copy = Tinted(DrawCommand::Kind::Copy, texture, image.color);
+    copy.target = target;
+    commands.push_back(copy);
 }
 
 void SceneRenderer::DrawText(const Text& text, Rect area, float scale) {
@@ -183,10 +178,12 @@ void SceneRenderer::DrawText(const Text& text, Rect area, float scale) {
         case Text::Vertical::Middle: y += (area.height - label->height) / 2; break;
         case Text::Vertical::Bottom: y += area.height - label->height; break;
     }
-    SDL_SetTextureColorMod(label->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(label->texture, Channel(text.color.a));
-    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(label->width), static_cast<float>(label->height)};
-    SDL_RenderCopyF(renderer, label->texture, nullptr, &dst);
+    DrawCommand copy;
+    copy.kind = DrawCommand::Kind::Copy;
+    copy.texture = label->texture;
+    copy.a = Channel(text.color.a);
+    copy.target = {static_cast<int>(std::round(x)), static_cast<int>(std::round(y)), label->width, label->height};
+    commands.push_back(copy);
 }
 
 }  // namespace sugarloop

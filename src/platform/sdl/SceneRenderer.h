@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/Letterbox.h"
 #include "platform/Rect.h"
+#include "platform/sdl/DrawCommand.h"
+#include "platform/sdl/FrameComposer.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextCache.h"
 
@@ -18,7 +21,9 @@ class World;
 
 // Draws a frame of the world: the sprites through the main camera, ordered by sorting layer and
 // then sorting order, and on top the UI canvases in their drawing order. The reference canvas is
-// scaled to fit the window, with black bars where the shapes differ.
+// scaled to fit the window, with black bars where the shapes differ. A frame is first written
+// down as drawing commands; only what changed since the last frame is drawn again, and a frame
+// that changed nothing is not presented.
 class SceneRenderer {
 public:
     SceneRenderer(SdlWindow& window, const std::filesystem::path& spriteFolder,
@@ -26,18 +31,24 @@ public:
 
     // Draws without presenting, so the frame can still be saved.
     void Draw(World& world);
+    // Shows the frame drawn last, unless it is the one already on screen.
     void Present();
+    // The window lost its pixels (uncovered, resized): the next frame is drawn and shown whole.
+    void Invalidate();
 
 private:
     void DrawSprites(World& world, const Letterbox& fit);
     void DrawUI(World& world, const Letterbox& fit);
     void DrawImage(const Image& image, Rect area);
     void DrawText(const Text& text, Rect area, float scale);
-    void DrawRadial(struct SDL_Texture* texture, const Image& image, Rect area);
 
     SDL_Renderer* renderer;
     SpriteCache sprites;
     TextCache texts;
+    FrameComposer composer;
+    // This frame's commands, kept between frames for their storage.
+    std::vector<DrawCommand> commands;
+    bool changed = true;
 };
 
 }  // namespace sugarloop

@@ -13,6 +13,8 @@ namespace sugarloop {
 
 namespace {
 constexpr uint64_t keepFrames = 600;
+// Stretched copies come and go with every step of an animated scale.
+constexpr uint64_t keepSizedFrames = 120;
 constexpr int largest = 2048;
 
 bool IsSpriteName(const std::string& name) {
@@ -26,7 +28,11 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder)
     : renderer(renderer), folder(std::move(folder)) {}
 
 SpriteCache::~SpriteCache() {
-    for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : sized) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : rasters) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        SDL_FreeSurface(entry.raster);
+    }
 }
 
 int SpriteCache::Step(int pixels) {
@@ -52,11 +58,11 @@ const std::string* SpriteCache::Source(const std::string& sprite) {
     return it->second ? &*it->second : nullptr;
 }
 
-SDL_Texture* SpriteCache::Get(const std::string& sprite, int width, int height) {
+SpriteCache::Entry* SpriteCache::Raster(const std::string& sprite, int width, int height) {
     const Key key{sprite, Step(width), Step(height)};
-    if (auto it = textures.find(key); it != textures.end()) {
+    if (auto it = rasters.find(key); it != rasters.end()) {
         it->second.lastUsed = frame;
-        return it->second.texture;
+        return &it->second;
     }
     const std::string* svg = Source(sprite);
     if (!svg) return nullptr;
@@ -68,13 +74,44 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, int width, int height) 
         sources[sprite].reset();
         return nullptr;
     }
-    const bool opaque = Opaque(surface);
+    return &(rasters[key] = {surface, nullptr, Opaque(surface), frame});
+}
+
+SDL_Texture* SpriteCache::Upload(SDL_Surface* surface, bool opaque) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     // Opaque pictures (the backgrounds) are copied, not blended: far cheaper in software.
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    textures[key] = {texture, frame};
+    return texture;
+}
+
+SDL_Texture* SpriteCache::Get(const std::string& sprite, int width, int height) {
+    Entry* entry = Raster(sprite, width, height);
+    if (!entry) return nullptr;
+    if (!entry->texture) entry->texture = Upload(entry->raster, entry->opaque);
+    return entry->texture;
+}
+
+SDL_Texture* SpriteCache::Sized(const std::string& sprite, int rasterWidth, int rasterHeight, float share, int width,
+                                int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    Entry* entry = Raster(sprite, rasterWidth, rasterHeight);
+    if (!entry) return nullptr;
+    SDL_Surface* raster = entry->raster;
+    const int columns = std::clamp(static_cast<int>(std::lround(raster->w * share)), 1, raster->w);
+    if (columns == raster->w && width == raster->w && height == raster->h) return Get(sprite, rasterWidth, rasterHeight);
+    const SizedKey key{sprite, raster->w, raster->h, columns, width, height};
+    if (auto it = sized.find(key); it != sized.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture;
+    }
+    // The same linear stretch the renderer makes of a blended picture, done once.
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, raster->format->format);
+    if (!stretched) return nullptr;
+    SDL_Rect from{0, 0, columns, raster->h};
+    SDL_Texture* texture = SDL_SoftStretchLinear(raster, &from, stretched, nullptr) == 0 ? Upload(stretched, entry->opaque) : nullptr;
+    SDL_FreeSurface(stretched);
+    if (texture) sized[key] = {texture, frame};
     return texture;
 }
 
@@ -99,9 +136,15 @@ bool SpriteCache::Opaque(SDL_Surface* surface) {
 
 void SpriteCache::EndFrame() {
     ++frame;
-    std::erase_if(textures, [this](auto& item) {
-        if (frame - item.second.lastUsed < keepFrames) return false;
+    std::erase_if(sized, [this](auto& item) {
+        if (frame - item.second.lastUsed < keepSizedFrames) return false;
         SDL_DestroyTexture(item.second.texture);
+        return true;
+    });
+    std::erase_if(rasters, [this](auto& item) {
+        if (frame - item.second.lastUsed < keepFrames) return false;
+        if (item.second.texture) SDL_DestroyTexture(item.second.texture);
+        SDL_FreeSurface(item.second.raster);
         return true;
     });
 }

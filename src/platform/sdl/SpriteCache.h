@@ -15,8 +15,9 @@ struct SDL_Surface;
 namespace sugarloop {
 
 // The SVG sprites rasterised at the size they take on screen. Sizes are rounded up to steps so
-// that an animated scale reuses a few textures instead of rasterising every frame; textures not
-// drawn for a while are let go.
+// that an animated scale reuses a few rasters instead of rasterising every frame; each raster is
+// then stretched once to the exact pixel size it is drawn at, because stretching while blending
+// costs the software renderer several times a plain copy. Textures not drawn for a while are let go.
 class SpriteCache {
 public:
     SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder);
@@ -26,6 +27,9 @@ public:
 
     // The sprite rasterised at least at `width`×`height` pixels; null when there is no such sprite.
     SDL_Texture* Get(const std::string& sprite, int width, int height);
+    // The raster that Get gives for `rasterWidth`×`rasterHeight`, its left `share` (0…1) stretched
+    // over exactly `width`×`height` pixels, as the renderer would stretch it while drawing.
+    SDL_Texture* Sized(const std::string& sprite, int rasterWidth, int rasterHeight, float share, int width, int height);
     // Lets go of textures unused for many frames.
     void EndFrame();
 
@@ -35,17 +39,29 @@ private:
     // Every pixel fully covers what lies under it.
     static bool Opaque(SDL_Surface* surface);
     struct Entry {
+        SDL_Surface* raster = nullptr;
+        // Made when the raster is drawn at its own size.
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        uint64_t lastUsed = 0;
+    };
+    struct SizedEntry {
         SDL_Texture* texture = nullptr;
         uint64_t lastUsed = 0;
     };
     using Key = std::tuple<std::string, int, int>;
+    // Sprite, raster size, columns of the raster taken, drawn size.
+    using SizedKey = std::tuple<std::string, int, int, int, int, int>;
 
     const std::string* Source(const std::string& sprite);
+    Entry* Raster(const std::string& sprite, int width, int height);
+    SDL_Texture* Upload(SDL_Surface* surface, bool opaque);
 
     SDL_Renderer* renderer;
     std::filesystem::path folder;
     std::map<std::string, std::optional<std::string>> sources;
-    std::map<Key, Entry> textures;
+    std::map<Key, Entry> rasters;
+    std::map<SizedKey, SizedEntry> sized;
     uint64_t frame = 0;
 };
 

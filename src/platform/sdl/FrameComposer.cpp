@@ -1,0 +1,153 @@
+#include "platform/sdl/FrameComposer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include "platform/sdl/FrameDiff.h"
+
+namespace sugarloop {
+
+namespace {
+// Past this many separate areas one pass over their union is cheaper.
+constexpr size_t mostAreas = 24;
+
+SDL_Rect ToSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
+}  // namespace
+
+FrameComposer::~FrameComposer() {
+    if (canvas) SDL_DestroyTexture(canvas);
+}
+
+bool FrameComposer::Canvas(int width, int height) {
+    if (canvas && canvasWidth == width && canvasHeight == height) return true;
+    if (canvas) SDL_DestroyTexture(canvas);
+    canvas = nullptr;
+    if (noCanvas) return false;
+    if (SDL_RenderTargetSupported(renderer)) {
+        // The window's own pixel format, so blending into the canvas is what it is on screen.
+        const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer));
+        canvas = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!canvas) canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    }
+    if (!canvas) {
+        spdlog::info("the renderer cannot draw into textures; every frame is drawn whole");
+        noCanvas = true;
+        return false;
+    }
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+    canvasWidth = width;
+    canvasHeight = height;
+    whole = true;
+    return true;
+}
+
+bool FrameComposer::Compose(std::vector<DrawCommand>& commands, PixelRect content) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const PixelRect output{0, 0, width, height};
+    if (!Canvas(width, height)) {
+        Paint(output, content, commands);
+        return true;
+    }
+    std::vector<PixelRect> areas;
+    if (whole || content != shownContent) {
+        areas = {output};
+    } else {
+        areas = FrameDiff::Merge(FrameDiff::Changes(shown, commands), mostAreas);
+    }
+    whole = false;
+    shownContent = content;
+    SDL_SetRenderTarget(renderer, canvas);
+    for (const PixelRect& area : areas) Paint(area.Intersection(output), content, commands);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    // Every frame, so the window's back buffer always holds the frame, whatever the renderer
+    // does with it after presenting.
+    SDL_RenderCopy(renderer, canvas, nullptr, nullptr);
+    shown.swap(commands);
+    return !areas.empty();
+}
+
+void FrameComposer::Paint(PixelRect area, PixelRect content, const std::vector<DrawCommand>& commands) {
+    if (area.Empty()) return;
+    const SDL_Rect clip = ToSdl(area);
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer, &clip);
+    const PixelRect inside = area.Intersection(content);
+    if (inside.Empty()) return;
+    const SDL_Rect insideClip = ToSdl(inside);
+    SDL_RenderSetClipRect(renderer, &insideClip);
+    for (const DrawCommand& command : commands) {
+        if (command.Bounds().Overlaps(inside)) Run(command);
+    }
+}
+
+void FrameComposer::Run(const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawCommand::Kind::Fill: {
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+            const SDL_Rect rect = ToSdl(c.target);
+            SDL_RenderFillRect(renderer, &rect);
+            return;
+        }
+        case DrawCommand::Kind::Copy: {
+            SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(c.texture, c.a);
+            const SDL_Rect rect = ToSdl(c.target);
+            SDL_RenderCopy(renderer, c.texture, nullptr, &rect);
+            return;
+        }
+        case DrawCommand::Kind::Turned: {
+            SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(c.texture, c.a);
+            const SDL_FRect rect{c.area.x, c.area.y, c.area.width, c.area.height};
+            SDL_RenderCopyExF(renderer, c.texture, nullptr, &rect, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+            return;
+        }
+        case DrawCommand::Kind::Radial:
+            RunRadial(c);
+            return;
+    }
+}
+
+void FrameComposer::RunRadial(const DrawCommand& c) {
+    // A fan of triangles from the centre to the rectangle's edge, clockwise from twelve o'clock,
+    // through every corner it passes so the shape stays exact.
+    SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(c.texture, c.a);
+    const Rect& area = c.area;
+    const float end = c.fill * 2 * std::numbers::pi_v<float>;
+    std::vector<float> angles;
+    for (float a = 0; a < end; a += std::numbers::pi_v<float> / 36) angles.push_back(a);
+    const float corner = std::atan2(area.width, area.height);
+    for (float k : {corner, std::numbers::pi_v<float> - corner, std::numbers::pi_v<float> + corner,
+                    2 * std::numbers::pi_v<float> - corner}) {
+        if (k < end) angles.push_back(k);
+    }
+    angles.push_back(end);
+    std::sort(angles.begin(), angles.end());
+    const SDL_Color color{255, 255, 255, 255};
+    const auto vertex = [&](float a) {
+        const float dx = std::sin(a), dy = -std::cos(a);
+        const float tx = std::abs(dx) > 1e-6f ? 0.5f / std::abs(dx) : 1e6f;
+        const float ty = std::abs(dy) > 1e-6f ? 0.5f / std::abs(dy) : 1e6f;
+        const float t = std::min(tx, ty);
+        const float u = 0.5f + dx * t, v = 0.5f + dy * t;
+        return SDL_Vertex{{area.x + u * area.width, area.y + v * area.height}, color, {u, v}};
+    };
+    const SDL_Vertex centre{{area.x + area.width / 2, area.y + area.height / 2}, color, {0.5f, 0.5f}};
+    std::vector<SDL_Vertex> triangles;
+    for (size_t i = 0; i + 1 < angles.size(); ++i) {
+        triangles.push_back(centre);
+        triangles.push_back(vertex(angles[i]));
+        triangles.push_back(vertex(angles[i + 1]));
+    }
+    SDL_RenderGeometry(renderer, c.texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+}
+
+}  // namespace sugarloop
