@@ -22,52 +22,54 @@ FrameComposer::~FrameComposer() {
     if (canvas) SDL_DestroyTexture(canvas);
 }
 
-bool FrameComposer::Canvas(int width, int height) {
-    if (canvas && canvasWidth == width && canvasHeight == height) return true;
-    if (canvas) SDL_DestroyTexture(canvas);
-    canvas = nullptr;
-    if (noCanvas) return false;
-    if (SDL_RenderTargetSupported(renderer)) {
-        // The window's own pixel format, so blending into the canvas is what it is on screen.
-        const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer));
-        canvas = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (!canvas) canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+FrameComposer::Keeper FrameComposer::Keep(int width, int height) {
+    if (keeper == Keeper::Unknown) {
+        SDL_RendererInfo info;
+        const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        keeper = software ? Keeper::Window : SDL_RenderTargetSupported(renderer) ? Keeper::Canvas : Keeper::Nothing;
     }
+    if (keptWidth == width && keptHeight == height && (keeper != Keeper::Canvas || canvas)) return keeper;
+    keptWidth = width;
+    keptHeight = height;
+    whole = true;
+    if (keeper != Keeper::Canvas) return keeper;
+    if (canvas) SDL_DestroyTexture(canvas);
+    // The window's own pixel format, so blending into the canvas is what it is on screen.
+    const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer));
+    canvas = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!canvas) canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!canvas) {
-        spdlog::info("the renderer cannot draw into textures; every frame is drawn whole");
-        noCanvas = true;
-        return false;
+        spdlog::info("the renderer cannot draw into textures ({}); every frame is drawn whole", SDL_GetError());
+        keeper = Keeper::Nothing;
+        return keeper;
     }
     SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
-    canvasWidth = width;
-    canvasHeight = height;
-    whole = true;
-    return true;
+    return keeper;
 }
 
 bool FrameComposer::Compose(std::vector<DrawCommand>& commands, PixelRect content) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const PixelRect output{0, 0, width, height};
-    if (!Canvas(width, height)) {
-        Paint(output, content, commands);
-        return true;
-    }
+    const Keeper keep = Keep(width, height);
     std::vector<PixelRect> areas;
-    if (whole || content != shownContent) {
+    if (whole || keep == Keeper::Nothing || content != shownContent) {
         areas = {output};
     } else {
         areas = FrameDiff::Merge(FrameDiff::Changes(shown, commands), mostAreas);
     }
     whole = false;
     shownContent = content;
-    SDL_SetRenderTarget(renderer, canvas);
+    if (keep == Keeper::Canvas) SDL_SetRenderTarget(renderer, canvas);
     for (const PixelRect& area : areas) Paint(area.Intersection(output), content, commands);
-    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer, nullptr);
-    // Every frame, so the window's back buffer always holds the frame, whatever the renderer
-    // does with it after presenting.
-    SDL_RenderCopy(renderer, canvas, nullptr, nullptr);
+    if (keep == Keeper::Canvas) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        // Every frame, so the window's back buffer always holds the frame, whatever the
+        // renderer did with it when presenting.
+        SDL_RenderCopy(renderer, canvas, nullptr, nullptr);
+    }
     shown.swap(commands);
     return !areas.empty();
 }
@@ -76,6 +78,7 @@ void FrameComposer::Paint(PixelRect area, PixelRect content, const std::vector<D
     if (area.Empty()) return;
     const SDL_Rect clip = ToSdl(area);
     SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderFillRect(renderer, &clip);
     const PixelRect inside = area.Intersection(content);
@@ -90,6 +93,8 @@ void FrameComposer::Paint(PixelRect area, PixelRect content, const std::vector<D
 void FrameComposer::Run(const DrawCommand& c) {
     switch (c.kind) {
         case DrawCommand::Kind::Fill: {
+            // Blending an opaque colour gives the colour itself, at many times the cost.
+            SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
             const SDL_Rect rect = ToSdl(c.target);
             SDL_RenderFillRect(renderer, &rect);

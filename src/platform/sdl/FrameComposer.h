@@ -10,9 +10,10 @@ struct SDL_Texture;
 
 namespace sugarloop {
 
-// Keeps the frame on a canvas texture and brings it up to date by drawing again only the areas
-// that changed since the frame before; the canvas then goes to the window in one copy. Where the
-// renderer cannot draw into textures every frame is drawn whole.
+// Keeps the last frame and brings it up to date by drawing again only the areas that changed
+// since. The software renderer keeps its window's pixels between frames and is drawn into
+// directly; other renderers may lose them when presenting, so the frame is kept on a canvas
+// texture that goes to the window in one copy. Where neither works every frame is drawn whole.
 class FrameComposer {
 public:
     explicit FrameComposer(SDL_Renderer* renderer) : renderer(renderer) {}
@@ -28,17 +29,18 @@ public:
     void Invalidate() { shown.clear(), whole = true; }
 
 private:
-    // The canvas at the output's size; false when there can be none.
-    bool Canvas(int width, int height);
+    enum class Keeper { Unknown, Window, Canvas, Nothing };
+    // Where the frame is kept, ready for an output of this size.
+    Keeper Keep(int width, int height);
     void Paint(PixelRect area, PixelRect content, const std::vector<DrawCommand>& commands);
     void Run(const DrawCommand& command);
     void RunRadial(const DrawCommand& command);
 
     SDL_Renderer* renderer;
+    Keeper keeper = Keeper::Unknown;
     SDL_Texture* canvas = nullptr;
-    int canvasWidth = 0;
-    int canvasHeight = 0;
-    bool noCanvas = false;
+    int keptWidth = 0;
+    int keptHeight = 0;
     bool whole = true;
     PixelRect shownContent;
     std::vector<DrawCommand> shown;
