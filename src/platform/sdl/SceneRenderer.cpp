@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -30,6 +32,21 @@ DrawCommand Tinted(DrawCommand::Kind kind, SDL_Texture* texture, const Color& c)
 }
 
 int Pixels(float v) { return static_cast<int>(std::ceil(std::abs(v))); }
+
+// Where the software renderer puts a picture of `width`×`height` turned by `degrees` clockwise
+// about `centre`, relative to where it would stand upright: the box around its turned pixel centres.
+PixelRect TurnedPlacement(int width, int height, double degrees, float centreX, float centreY) {
+    const double radians = degrees * (std::numbers::pi / 180.0);
+    const double sine = std::sin(radians), cosine = std::cos(radians);
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (const auto& [px, py] : {std::pair{0.5, 0.5}, {width - 0.5, 0.5}, {0.5, height - 0.5}, {width - 0.5, height - 0.5}}) {
+        const double dx = px - centreX, dy = py - centreY;
+        const double x = cosine * dx - sine * dy + centreX, y = sine * dx + cosine * dy + centreY;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    const bool across = static_cast<int>(degrees / 90) % 2 != 0;
+    return {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), across ? height : width, across ? width : height};
+}
 
 // The whole pixels the renderer covers with a rectangle given in fractions: it cuts them off.
 PixelRect Truncated(float x, float y, float width, float height) {
@@ -110,12 +127,29 @@ void SceneRenderer::DrawSprites(World& world, const Letterbox& fit) {
             DrawCommand copy = Tinted(DrawCommand::Kind::Copy, texture, sprite->color);
             copy.target = target;
             commands.push_back(copy);
-        } else {
+            continue;
+        }
+        // The world turns counter-clockwise with y up; the screen's angles go clockwise.
+        const double degrees = -static_cast<double>(angle);
+        const int quarters = static_cast<int>(degrees / 90);
+        if (flip == 0 && quarters == degrees / 90) {
+            // Turned by quarters: the same picture every frame, so it is turned once and kept.
+            const PixelRect upright = Truncated(dst.x, dst.y, dst.width, dst.height);
+            const PixelRect placed = TurnedPlacement(upright.width, upright.height, degrees, dst.width / 2, dst.height / 2);
+            SDL_Texture* texture =
+                sprites.Turned(sprite->sprite, Pixels(w), Pixels(h), upright.width, upright.height, (quarters % 4 + 4) % 4);
+            if (texture) {
+                DrawCommand copy = Tinted(DrawCommand::Kind::Copy, texture, sprite->color);
+                copy.target = {upright.x + placed.x, upright.y + placed.y, placed.width, placed.height};
+                commands.push_back(copy);
+                continue;
+            }
+        }
+        {
             SDL_Texture* texture = sprites.Get(sprite->sprite, Pixels(w), Pixels(h));
             if (!texture) continue;
             DrawCommand turned = Tinted(DrawCommand::Kind::Turned, texture, sprite->color);
             turned.area = dst;
-            // The world turns counter-clockwise with y up; the screen's angles go clockwise.
             turned.angle = -angle;
             turned.flip = flip;
             commands.push_back(turned);

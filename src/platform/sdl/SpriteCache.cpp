@@ -100,19 +100,84 @@ SDL_Texture* SpriteCache::Sized(const std::string& sprite, int rasterWidth, int 
     SDL_Surface* raster = entry->raster;
     const int columns = std::clamp(static_cast<int>(std::lround(raster->w * share)), 1, raster->w);
     if (columns == raster->w && width == raster->w && height == raster->h) return Get(sprite, rasterWidth, rasterHeight);
-    const SizedKey key{sprite, raster->w, raster->h, columns, width, height};
+    const SizedKey key{sprite, raster->w, raster->h, columns, width, height, -1};
     if (auto it = sized.find(key); it != sized.end()) {
         it->second.lastUsed = frame;
         return it->second.texture;
     }
     // The same linear stretch the renderer makes of a blended picture, done once.
-    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, raster->format->format);
-    if (!stretched) return nullptr;
-    SDL_Rect from{0, 0, columns, raster->h};
-    SDL_Texture* texture = SDL_SoftStretchLinear(raster, &from, stretched, nullptr) == 0 ? Upload(stretched, entry->opaque) : nullptr;
+    SDL_Surface* stretched = Stretch(raster, columns, width, height);
+    SDL_Texture* texture = stretched ? Upload(stretched, entry->opaque) : nullptr;
     SDL_FreeSurface(stretched);
     if (texture) sized[key] = {texture, frame};
     return texture;
+}
+
+SDL_Texture* SpriteCache::Turned(const std::string& sprite, int rasterWidth, int rasterHeight, int width, int height,
+                                 int quarterTurns) {
+    if (width <= 0 || height <= 0) return nullptr;
+    Entry* entry = Raster(sprite, rasterWidth, rasterHeight);
+    if (!entry || entry->opaque) return nullptr;
+    SDL_Surface* raster = entry->raster;
+    const SizedKey key{sprite, raster->w, raster->h, raster->w, width, height, quarterTurns};
+    if (auto it = sized.find(key); it != sized.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture;
+    }
+    // The renderer turns the picture as it is when it has the drawn size, and otherwise first
+    // stretches it and takes the stretched copy to ARGB8888.
+    SDL_Surface* upright = nullptr;
+    if (width == raster->w && height == raster->h) {
+        upright = raster;
+        ++raster->refcount;
+    } else if (SDL_Surface* stretched = Stretch(raster, raster->w, width, height)) {
+        upright = SDL_ConvertSurfaceFormat(stretched, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(stretched);
+    }
+    SDL_Surface* turned = upright ? Turn(upright, quarterTurns) : nullptr;
+    SDL_FreeSurface(upright);
+    if (!turned) return nullptr;
+    // Of the turned picture's own format: the blending from it is then the renderer's own.
+    SDL_Texture* texture = SDL_CreateTexture(renderer, turned->format->format, SDL_TEXTUREACCESS_STATIC, turned->w, turned->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, turned->pixels, turned->pitch) == 0) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        sized[key] = {texture, frame};
+    } else if (texture) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    SDL_FreeSurface(turned);
+    return texture;
+}
+
+SDL_Surface* SpriteCache::Stretch(SDL_Surface* raster, int columns, int width, int height) {
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, raster->format->format);
+    if (!stretched) return nullptr;
+    SDL_Rect from{0, 0, columns, raster->h};
+    if (SDL_SoftStretchLinear(raster, &from, stretched, nullptr) != 0) {
+        SDL_FreeSurface(stretched);
+        return nullptr;
+    }
+    return stretched;
+}
+
+SDL_Surface* SpriteCache::Turn(SDL_Surface* surface, int quarterTurns) {
+    const int w = surface->w, h = surface->h;
+    const bool across = quarterTurns % 2 != 0;
+    SDL_Surface* turned = SDL_CreateRGBSurfaceWithFormat(0, across ? h : w, across ? w : h, 32, surface->format->format);
+    if (!turned) return nullptr;
+    const auto at = [](SDL_Surface* s, int x, int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch) + x;
+    };
+    for (int y = 0; y < turned->h; ++y) {
+        for (int x = 0; x < turned->w; ++x) {
+            // Clockwise on screen: a quarter turn brings the left column to the top row.
+            const int sx = quarterTurns == 0 ? x : quarterTurns == 1 ? y : quarterTurns == 2 ? w - 1 - x : w - 1 - y;
+            const int sy = quarterTurns == 0 ? y : quarterTurns == 1 ? h - 1 - x : quarterTurns == 2 ? h - 1 - y : x;
+            *at(turned, x, y) = *at(surface, sx, sy);
+        }
+    }
+    return turned;
 }
 
 bool SpriteCache::Opaque(SDL_Surface* surface) {

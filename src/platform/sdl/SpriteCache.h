@@ -30,6 +30,10 @@ public:
     // The raster that Get gives for `rasterWidth`×`rasterHeight`, its left `share` (0…1) stretched
     // over exactly `width`×`height` pixels, as the renderer would stretch it while drawing.
     SDL_Texture* Sized(const std::string& sprite, int rasterWidth, int rasterHeight, float share, int width, int height);
+    // The raster stretched over `width`×`height` and turned clockwise by `quarterTurns` quarters,
+    // pixel for pixel as the software renderer turns it while drawing (where it costs a new
+    // picture every time). Null for opaque sprites, which it turns another way.
+    SDL_Texture* Turned(const std::string& sprite, int rasterWidth, int rasterHeight, int width, int height, int quarterTurns);
     // Lets go of textures unused for many frames.
     void EndFrame();
 
@@ -50,12 +54,15 @@ private:
         uint64_t lastUsed = 0;
     };
     using Key = std::tuple<std::string, int, int>;
-    // Sprite, raster size, columns of the raster taken, drawn size.
-    using SizedKey = std::tuple<std::string, int, int, int, int, int>;
+    // Sprite, raster size, columns of the raster taken, drawn size, quarter turns (-1: not turned).
+    using SizedKey = std::tuple<std::string, int, int, int, int, int, int>;
 
     const std::string* Source(const std::string& sprite);
     Entry* Raster(const std::string& sprite, int width, int height);
     SDL_Texture* Upload(SDL_Surface* surface, bool opaque);
+    // A surface of `raster`'s left `columns` stretched to `width`×`height`; to be freed.
+    static SDL_Surface* Stretch(SDL_Surface* raster, int columns, int width, int height);
+    static SDL_Surface* Turn(SDL_Surface* surface, int quarterTurns);
 
     SDL_Renderer* renderer;
     std::filesystem::path folder;
