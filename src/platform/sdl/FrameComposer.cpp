@@ -13,7 +13,7 @@ namespace sugarloop {
 
 namespace {
 // Past this many separate areas one pass over their union is cheaper.
-constexpr size_t mostAreas = 24;
+constexpr size_t mostAreas = 64;
 
 SDL_Rect ToSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
 }  // namespace
@@ -76,18 +76,44 @@ bool FrameComposer::Compose(std::vector<DrawCommand>& commands, PixelRect conten
 
 void FrameComposer::Paint(PixelRect area, PixelRect content, const std::vector<DrawCommand>& commands) {
     if (area.Empty()) return;
-    const SDL_Rect clip = ToSdl(area);
-    SDL_RenderSetClipRect(renderer, &clip);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer, &clip);
     const PixelRect inside = area.Intersection(content);
+    if (inside != area) {
+        // The bars beside the canvas: the strips of the area above, below, left and right of it.
+        const SDL_Rect clip = ToSdl(area);
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        if (inside.Empty()) {
+            SDL_RenderFillRect(renderer, &clip);
+        } else {
+            const SDL_Rect bars[] = {{area.x, area.y, area.width, inside.y - area.y},
+                                     {area.x, inside.Bottom(), area.width, area.Bottom() - inside.Bottom()},
+                                     {area.x, inside.y, inside.x - area.x, inside.height},
+                                     {inside.Right(), inside.y, area.Right() - inside.Right(), inside.height}};
+            for (const SDL_Rect& bar : bars) {
+                if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
+            }
+        }
+    }
     if (inside.Empty()) return;
     const SDL_Rect insideClip = ToSdl(inside);
     SDL_RenderSetClipRect(renderer, &insideClip);
-    for (const DrawCommand& command : commands) {
-        if (command.Bounds().Overlaps(inside)) Run(command);
+    for (size_t i = FirstSeen(inside, commands); i < commands.size(); ++i) {
+        if (commands[i].Bounds().Overlaps(inside)) Run(commands[i]);
     }
+}
+
+size_t FrameComposer::FirstSeen(PixelRect area, const std::vector<DrawCommand>& commands) {
+    // Under the last command that covers the whole area with opaque pixels nothing shows.
+    for (size_t i = commands.size(); i-- > 0;) {
+        const DrawCommand& c = commands[i];
+        if (c.Bounds().Intersection(area) != area) continue;
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        if (c.kind == DrawCommand::Kind::Copy) SDL_GetTextureBlendMode(c.texture, &mode);
+        const bool opaque = c.kind == DrawCommand::Kind::Fill ? c.a == 255 : c.kind == DrawCommand::Kind::Copy && mode == SDL_BLENDMODE_NONE;
+        if (opaque) return i;
+    }
+    return 0;
 }
 
 void FrameComposer::Run(const DrawCommand& c) {

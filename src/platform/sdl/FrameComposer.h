@@ -33,6 +33,8 @@ private:
     // Where the frame is kept, ready for an output of this size.
     Keeper Keep(int width, int height);
     void Paint(PixelRect area, PixelRect content, const std::vector<DrawCommand>& commands);
+    // The first of `commands` that can show in `area`.
+    static size_t FirstSeen(PixelRect area, const std::vector<DrawCommand>& commands);
     void Run(const DrawCommand& command);
     void RunRadial(const DrawCommand& command);
 

@@ -59,11 +59,13 @@ std::vector<PixelRect> FrameDiff::Changes(std::span<const DrawCommand> before, s
 }
 
 std::vector<PixelRect> FrameDiff::Merge(std::vector<PixelRect> rects, size_t most) {
+    const auto area = [](const PixelRect& r) { return static_cast<long long>(r.width) * r.height; };
     for (bool merged = true; merged;) {
         merged = false;
         for (size_t i = 0; i < rects.size(); ++i) {
             for (size_t j = i + 1; j < rects.size(); ++j) {
-                if (!rects[i].Overlaps(rects[j])) continue;
+                // Only where the union costs no more pixels than the two apart.
+                if (!rects[i].Overlaps(rects[j]) || area(rects[i].Union(rects[j])) > area(rects[i]) + area(rects[j])) continue;
                 rects[i] = rects[i].Union(rects[j]);
                 rects[j] = rects.back();
                 rects.pop_back();

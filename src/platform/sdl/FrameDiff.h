@@ -16,8 +16,9 @@ class FrameDiff {
 public:
     // Rectangles that cover every pixel that may differ; none when the frames draw the same.
     static std::vector<PixelRect> Changes(std::span<const DrawCommand> before, std::span<const DrawCommand> after);
-    // Overlapping rectangles become their union, and all become one when more than `most` are
-    // left, so no pixel is drawn twice and a frame that changed everywhere takes one pass.
+    // Overlapping rectangles become their union where that is no larger than the two apart, and
+    // all become one when more than `most` are left, so few pixels are drawn twice and a frame
+    // that changed everywhere takes one pass.
     static std::vector<PixelRect> Merge(std::vector<PixelRect> rects, size_t most);
 };
 
