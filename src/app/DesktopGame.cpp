@@ -202,6 +202,7 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
     drawing = visible;
     const float elapsed = pacer.Wait(!drawing ? hiddenFramesPerSecond : Resting(world) ? restingFramesPerSecond : framesPerSecond);
     if (!events.Pump()) return false;
+    if (events.TakeExposed()) renderer.Invalidate();
     // A run with screenshots steps in even frames so that it shows the same moment every time.
     const float frame = options.screenshots.empty() ? elapsed : static_cast<float>(1 / framesPerSecond);
     if (script) {

@@ -118,43 +118,44 @@ void SceneRenderer::DrawSprites(World& world, const Letterbox& fit) {
         }
         const Rect dst{centre.x - std::abs(w) / 2, centre.y - std::abs(h) / 2, std::abs(w), std::abs(h)};
         const int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
-        const float angle = object.TotalRotation();
-        if (angle == 0 && flip == 0) {
-            // The plain copy: the software renderer turns every rotated copy into a new picture.
-            const PixelRect target = Truncated(dst.x, dst.y, dst.width, dst.height);
-            SDL_Texture* texture = sprites.Sized(sprite->sprite, Pixels(w), Pixels(h), 1, target.width, target.height);
-            if (!texture) continue;
-            DrawCommand copy = Tinted(DrawCommand::Kind::Copy, texture, sprite->color);
-            copy.target = target;
-            commands.push_back(copy);
-            continue;
-        }
-        // The world turns counter-clockwise with y up; the screen's angles go clockwise.
-        const double degrees = -static_cast<double>(angle);
-        const int quarters = static_cast<int>(degrees / 90);
-        if (flip == 0 && quarters == degrees / 90) {
-            // Turned by quarters: the same picture every frame, so it is turned once and kept.
-            const PixelRect upright = Truncated(dst.x, dst.y, dst.width, dst.height);
+        DrawSprite(*sprite, dst, flip, object.TotalRotation());
+    }
+}
+
+void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, Rect dst, int flip, float angle) {
+    const int rasterWidth = Pixels(dst.width), rasterHeight = Pixels(dst.height);
+    const PixelRect upright = Truncated(dst.x, dst.y, dst.width, dst.height);
+    if (angle == 0 && flip == 0) {
+        SDL_Texture* texture = sprites.Sized(sprite.sprite, rasterWidth, rasterHeight, 1, upright.width, upright.height);
+        if (!texture) return;
+        DrawCommand copy = Tinted(DrawCommand::Kind::Copy, texture, sprite.color);
+        copy.target = upright;
+        commands.push_back(copy);
+        return;
+    }
+    // The world turns counter-clockwise with y up; the screen's angles go clockwise.
+    const double degrees = -static_cast<double>(angle);
+    const int quarters = static_cast<int>(degrees / 90);
+    if (flip == 0 && quarters == degrees / 90) {
+        // Turned by quarters (the board's frame): the same picture every frame, turned once and
+        // kept, where the software renderer would turn it anew for every copy.
+        SDL_Texture* texture =
+            sprites.Turned(sprite.sprite, rasterWidth, rasterHeight, upright.width, upright.height, (quarters % 4 + 4) % 4);
+        if (texture) {
             const PixelRect placed = TurnedPlacement(upright.width, upright.height, degrees, dst.width / 2, dst.height / 2);
-            SDL_Texture* texture =
-                sprites.Turned(sprite->sprite, Pixels(w), Pixels(h), upright.width, upright.height, (quarters % 4 + 4) % 4);
-            if (texture) {
-                DrawCommand copy = Tinted(DrawCommand::Kind::Copy, texture, sprite->color);
-                copy.target = {upright.x + placed.x, upright.y + placed.y, placed.width, placed.height};
-                commands.push_back(copy);
-                continue;
-            }
-        }
-        {
-            SDL_Texture* texture = sprites.Get(sprite->sprite, Pixels(w), Pixels(h));
-            if (!texture) continue;
-            DrawCommand turned = Tinted(DrawCommand::Kind::Turned, texture, sprite->color);
-            turned.area = dst;
-            turned.angle = -angle;
-            turned.flip = flip;
-            commands.push_back(turned);
+            DrawCommand copy = Tinted(DrawCommand::Kind::Copy, texture, sprite.color);
+            copy.target = {upright.x + placed.x, upright.y + placed.y, placed.width, placed.height};
+            commands.push_back(copy);
+            return;
         }
     }
+    SDL_Texture* texture = sprites.Get(sprite.sprite, rasterWidth, rasterHeight);
+    if (!texture) return;
+    DrawCommand turned = Tinted(DrawCommand::Kind::Turned, texture, sprite.color);
+    turned.area = dst;
+    turned.angle = static_cast<float>(degrees);
+    turned.flip = flip;
+    commands.push_back(turned);
 }
 
 void SceneRenderer::DrawUI(World& world, const Letterbox& fit) {

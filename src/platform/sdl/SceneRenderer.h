@@ -15,6 +15,7 @@ struct SDL_Renderer;
 namespace sugarloop {
 
 class Image;
+class SpriteRenderer;
 class SdlWindow;
 class Text;
 class World;
@@ -38,6 +39,8 @@ public:
 
 private:
     void DrawSprites(World& world, const Letterbox& fit);
+    // `dst` in window pixels, `flip` in SDL_RendererFlip bits, `angle` counter-clockwise degrees.
+    void DrawSprite(const SpriteRenderer& sprite, Rect dst, int flip, float angle);
     void DrawUI(World& world, const Letterbox& fit);
     void DrawImage(const Image& image, Rect area);
     void DrawText(const Text& text, Rect area, float scale);

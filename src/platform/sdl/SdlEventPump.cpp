@@ -25,6 +25,11 @@ void SdlEventPump::Handle(const SDL_Event& event) {
         case SDL_QUIT:
             quit = true;
             break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                exposed = true;
+            }
+            break;
         case SDL_KEYDOWN:
             if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
                 input.QueueBack();

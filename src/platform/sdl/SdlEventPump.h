@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 union SDL_Event;
 
 namespace sugarloop {
@@ -16,6 +18,8 @@ public:
     // Handles every waiting event; with `waitMs` above 0, first sleeps until one comes or the
     // time is up. False once the player closed the window.
     bool Pump(int waitMs = 0);
+    // True once after the window was uncovered or resized: what it showed must be drawn again.
+    bool TakeExposed() { return std::exchange(exposed, false); }
 
 private:
     void Handle(const SDL_Event& event);
@@ -23,6 +27,7 @@ private:
     SdlWindow& window;
     Input& input;
     bool quit = false;
+    bool exposed = false;
     // The finger that acts as the pointer; others are ignored until it lifts.
     long long finger = -1;
 };
