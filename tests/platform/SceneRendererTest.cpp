@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 #include <unistd.h>
@@ -17,6 +20,7 @@
 #include "platform/World.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SpriteCache.h"
 
 namespace sugarloop {
 namespace {
@@ -35,6 +39,11 @@ protected:
                 << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">"
                 << "<rect width=\"16\" height=\"16\" fill=\"" << fill << "\"/></svg>";
         }
+        // Red on the left, blue on the right, with a soft edge, to see which way it turns.
+        std::ofstream(folder / "split.svg")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">"
+            << "<rect width=\"8\" height=\"16\" fill=\"#ff0000\"/><rect x=\"8\" width=\"8\" height=\"16\" fill=\"#0000ff\" "
+            << "fill-opacity=\"0.6\"/><circle cx=\"4\" cy=\"3\" r=\"2\" fill=\"#00ff00\"/></svg>";
         GameObject& eye = world.CreateObject("Main Camera");
         eye.localPosition = {0, 0, -10};
         // 100 reference pixels per world unit.
@@ -61,6 +70,15 @@ protected:
         const SDL_Rect one{x, y, 1, 1};
         SDL_RenderReadPixels(window->Renderer(), &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
         return {rgba[0], rgba[1], rgba[2]};
+    }
+
+    // Every pixel of the window, as 0xRRGGBBAA.
+    std::vector<uint32_t> Frame() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(window->Renderer(), &w, &h);
+        std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+        SDL_RenderReadPixels(window->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), w * 4);
+        return pixels;
     }
 
     World world;
@@ -129,6 +147,68 @@ TEST_F(SceneRendererTest, WideWindowKeepsTheCanvasShapeBetweenBars) {
     EXPECT_EQ(red, Pixel(360 - 85, 320));  // world (−1.7, 0)
     EXPECT_NE(black, Pixel(360, 320));
 }
+
+TEST_F(SceneRendererTest, RedrawingWhatChangedGivesTheWholeFrame) {
+    Open(360, 640);
+    SpriteRenderer& back = Sprite("blue", {-1, 0}, 0, 0);
+    SpriteRenderer& middle = Sprite("green", {-0.4f, 0.3f}, 0, 1);
+    SpriteRenderer& front = Sprite("red", {1.2f, -1.1f}, 0, 2);
+    SpriteRenderer& turned = Sprite("split", {0.3f, 2.05f}, 1, 0);
+    turned.gameObject().localRotation = 90;
+    renderer->Draw(world);
+    renderer->Present();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"moved by a fraction", [&] { back.gameObject().localPosition.x += 0.013f; }},
+        {"moved over another", [&] { front.gameObject().localPosition = {-0.7f, 0.1f, 0}; }},
+        {"brought to the front", [&] { back.sortingOrder = 5; }},
+        {"hidden", [&] { middle.enabled = false; }},
+        {"faded", [&] { back.color.a = 0.4f; }},
+        {"grown", [&] { turned.width = 2.37f; }},
+        {"turned on by a quarter", [&] { turned.gameObject().localRotation = 180; }},
+        {"turned by a little", [&] { turned.gameObject().localRotation = 200; }},
+        {"shown again", [&] { middle.enabled = true; }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        renderer->Draw(world);
+        renderer->Present();
+        const std::vector<uint32_t> updated = Frame();
+        SceneRenderer fresh(*window, folder);
+        fresh.Draw(world);
+        EXPECT_TRUE(updated == Frame()) << change.what;
+    }
+}
+
+class QuarterTurnTest : public SceneRendererTest, public testing::WithParamInterface<float> {};
+
+TEST_P(QuarterTurnTest, LooksAsTheRendererTurnsIt) {
+    // At 50 window pixels per world unit the sprite covers 96.5 pixels from (131.75, 171.75).
+    Open(360, 640);
+    SpriteRenderer& split = Sprite("split", {0, 2}, 0, 0);
+    split.width = split.height = 1.93f;
+    split.gameObject().localRotation = GetParam();
+    renderer->Draw(world);
+    const std::vector<uint32_t> ours = Frame();
+
+    SDL_Renderer* sdl = window->Renderer();
+    SpriteCache cache(sdl, folder);
+    SDL_SetRenderDrawColor(sdl, 40, 24, 60, 255);
+    SDL_RenderClear(sdl);
+    const SDL_FRect at{180 - 48.25f, 220 - 48.25f, 96.5f, 96.5f};
+    SDL_RenderCopyExF(sdl, cache.Get("split", 97, 97), nullptr, &at, -GetParam(), nullptr, SDL_FLIP_NONE);
+    EXPECT_TRUE(ours == Frame());
+    // A quarter turn counter-clockwise takes the red left half to the bottom.
+    if (GetParam() == 90) {
+        EXPECT_EQ(red, Pixel(180, 260));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Quarters, QuarterTurnTest, testing::Values(90.0f, 180.0f, 270.0f, -90.0f, 360.0f));
 
 }  // namespace
 }  // namespace sugarloop

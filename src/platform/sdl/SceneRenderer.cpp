@@ -125,7 +125,12 @@ void SceneRenderer::DrawSprites(World& world, const Letterbox& fit) {
 void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, Rect dst, int flip, float angle) {
     const int rasterWidth = Pixels(dst.width), rasterHeight = Pixels(dst.height);
     const PixelRect upright = Truncated(dst.x, dst.y, dst.width, dst.height);
-    if (angle == 0 && flip == 0) {
+    // The world turns counter-clockwise with y up; the screen's angles go clockwise.
+    const double degrees = -static_cast<double>(angle);
+    const int quarters = static_cast<int>(degrees / 90);
+    const bool byQuarters = flip == 0 && quarters == degrees / 90;
+    if (byQuarters && quarters % 4 == 0) {
+        // Whole turns are plain copies, for the renderer too.
         SDL_Texture* texture = sprites.Sized(sprite.sprite, rasterWidth, rasterHeight, 1, upright.width, upright.height);
         if (!texture) return;
         DrawCommand copy = Tinted(DrawCommand::Kind::Copy, texture, sprite.color);
@@ -133,10 +138,7 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, Rect dst, int flip,
         commands.push_back(copy);
         return;
     }
-    // The world turns counter-clockwise with y up; the screen's angles go clockwise.
-    const double degrees = -static_cast<double>(angle);
-    const int quarters = static_cast<int>(degrees / 90);
-    if (flip == 0 && quarters == degrees / 90) {
+    if (byQuarters) {
         // Turned by quarters (the board's frame): the same picture every frame, turned once and
         // kept, where the software renderer would turn it anew for every copy.
         SDL_Texture* texture =
