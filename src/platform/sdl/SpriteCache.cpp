@@ -78,7 +78,21 @@ SpriteCache::Entry* SpriteCache::Raster(const std::string& sprite, int width, in
 }
 
 SDL_Texture* SpriteCache::Upload(SDL_Surface* surface, bool opaque) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* texture = nullptr;
+    if (opaque) {
+        // In the window's own format an opaque picture is copied as it is, not converted on every
+        // copy; dropping an alpha that is full everywhere loses nothing.
+        const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer));
+        if (SDL_Surface* same = SDL_ConvertSurfaceFormat(surface, format, 0)) {
+            texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, same->w, same->h);
+            if (texture && SDL_UpdateTexture(texture, nullptr, same->pixels, same->pitch) != 0) {
+                SDL_DestroyTexture(texture);
+                texture = nullptr;
+            }
+            SDL_FreeSurface(same);
+        }
+    }
+    if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (!texture) return nullptr;
     // Opaque pictures (the backgrounds) are copied, not blended: far cheaper in software.
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
