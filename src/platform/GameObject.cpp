@@ -57,6 +57,7 @@ void GameObject::SetActive(bool value) {
     if (active == value) return;
     const bool wasActive = activeInHierarchy();
     active = value;
+    owner->HierarchyChanged();
     if (activeInHierarchy() != wasActive) ActivateHierarchy(!wasActive);
 }
 
@@ -100,6 +101,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     const bool wasActive = activeInHierarchy();
     if (parent) std::erase(parent->children, this);
     parent = newParent;
+    owner->HierarchyChanged();
     if (parent) parent->children.push_back(this);
     if (!wasActive && activeInHierarchy()) QueueUnstarted();
     if (keepWorldPosition) SetPosition(worldPosition);

@@ -125,12 +125,17 @@ void World::ForEachHooked(Wants&& wants, Call&& call) {
     }
     bool dropped = false;
     for (ComponentEntry& entry : hooked) {
-        const GameObject* object = Resolve(entry.id);
+        if (entry.checkedAt != hierarchyVersion) {
+            const GameObject* object = Resolve(entry.id);
+            entry.present = object != nullptr;
+            entry.live = object && object->activeInHierarchy();
+            entry.checkedAt = hierarchyVersion;
+        }
         Component* c = entry.component;
         // Gone, without frame hooks, or asleep: an inactive object's components come back
         // when it is activated.
-        if (!object || (!c->hasFixedUpdate && !c->hasUpdate && !c->hasLateUpdate) || !object->activeInHierarchy()) {
-            if (object) c->hooked = false;
+        if (!entry.present || (!c->hasFixedUpdate && !c->hasUpdate && !c->hasLateUpdate) || !entry.live) {
+            if (entry.present) c->hooked = false;
             entry.component = nullptr;
             dropped = true;
             continue;
@@ -262,6 +267,7 @@ void World::DestroyNow(GameObject* object) {
     }
     if (object->parent) std::erase(object->parent->children, object);
     object->parent = nullptr;
+    HierarchyChanged();
     std::vector<GameObject*> gone(subtree.begin(), subtree.end());
     std::sort(gone.begin(), gone.end());
     std::erase_if(objects, [&](GameObject* o) { return std::binary_search(gone.begin(), gone.end(), o); });

@@ -109,8 +109,17 @@ private:
         ObjectId id;
         Component* component;
         uint64_t objectOrder;
+        // Whether the object was there and active in its hierarchy when the hierarchy was last
+        // looked at (`hierarchyVersion`): the frame passes ask for every component, every pass.
+        uint64_t checkedAt = 0;
+        bool present = false;
+        bool live = false;
         bool operator<(const ComponentEntry& other) const { return objectOrder < other.objectOrder; }
     };
+    // Counts the changes that can wake, put to sleep or remove an object: activation, a new
+    // parent, destruction.
+    uint64_t hierarchyVersion = 1;
+    void HierarchyChanged() { ++hierarchyVersion; }
     // Components not started yet; only these are looked at for Start, so a frame does not walk
     // the whole scene for it. They start in scene order: by object creation, then as added.
     std::vector<ComponentEntry> unstarted;
