@@ -26,7 +26,10 @@ public:
     // time: nothing new to present.
     bool Compose(std::vector<DrawCommand>& commands, PixelRect content);
     // The next frame is drawn whole (the window was uncovered or its pixels were lost).
-    void Invalidate() { shown.clear(), whole = true; }
+    void Invalidate() {
+        shown.clear();
+        whole = true;
+    }
 
 private:
     enum class Keeper { Unknown, Window, Canvas, Nothing };
