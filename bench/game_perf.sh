@@ -7,19 +7,8 @@ cd "$(dirname "$0")/.."
 game=${1:-build/bin/sugarloop}
 [ -x "$game" ] || { echo "game_perf: $game is missing; build first" >&2; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")" SDL_AUDIODRIVER=dummy
+check=game_perf
+. scripts/lib/virtual-display.sh
 
 # Start-up: from launching the process to the first presented frame.
 start=$(date +%s%3N)

@@ -189,16 +189,18 @@ void BuildTutorialGame(World& world, GameObject& panel, AnimationManager& contro
 }  // namespace
 
 void MenuPanels::Build(World& world) {
-    PanelControllers::Dress(world, "MainMenu", BuildMainMenu);
-    PanelControllers::Dress(world, "MenuPlay", BuildMenuPlay);
-    PanelControllers::Dress(world, "MenuPause", BuildMenuPause);
-    PanelControllers::Dress(world, "MenuFailed", BuildMenuFailed);
-    PanelControllers::Dress(world, "MenuComplete", BuildMenuComplete);
-    PanelControllers::Dress(world, "Settings", BuildSettings);
-    PanelControllers::Dress(world, "Quit", BuildQuit);
-    PanelControllers::Dress(world, "RateUs", BuildRateUs);
-    PanelControllers::Dress(world, "NetworFailed", BuildNetworkFailed);
-    PanelControllers::Dress(world, "TutorialGame", BuildTutorialGame);
+    PanelControllers::Dress(world, {
+        {"MainMenu", BuildMainMenu},
+        {"MenuPlay", BuildMenuPlay},
+        {"MenuPause", BuildMenuPause},
+        {"MenuFailed", BuildMenuFailed},
+        {"MenuComplete", BuildMenuComplete},
+        {"Settings", BuildSettings},
+        {"Quit", BuildQuit},
+        {"RateUs", BuildRateUs},
+        {"NetworFailed", BuildNetworkFailed},
+        {"TutorialGame", BuildTutorialGame},
+    });
 }
 
 }  // namespace sugarloop

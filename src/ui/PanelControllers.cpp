@@ -22,11 +22,13 @@ void PanelControllers::Attach(World& world) {
     }
 }
 
-void PanelControllers::Dress(World& world, std::string_view name,
-                             const std::function<void(World&, GameObject&, AnimationManager&)>& build) {
+void PanelControllers::Dress(World& world, std::initializer_list<std::pair<std::string_view, Builder>> builders) {
     GameObject* canvas = world.Find("CanvasGlobal");
-    GameObject* panel = canvas ? canvas->Find(name) : nullptr;
-    if (auto* controller = panel ? panel->GetComponent<AnimationManager>() : nullptr) build(world, *panel, *controller);
+    if (!canvas) return;
+    for (const auto& [name, build] : builders) {
+        GameObject* panel = canvas->Find(name);
+        if (auto* controller = panel ? panel->GetComponent<AnimationManager>() : nullptr) build(world, *panel, *controller);
+    }
 }
 
 }  // namespace sugarloop

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <string_view>
 
 namespace sugarloop {
@@ -13,9 +15,9 @@ class World;
 class PanelControllers {
 public:
     static void Attach(World& world);
-    // Fills in the global panel `name` when it exists and has its controller.
-    static void Dress(World& world, std::string_view name,
-                      const std::function<void(World&, GameObject&, AnimationManager&)>& build);
+    using Builder = std::function<void(World&, GameObject&, AnimationManager&)>;
+    // Fills in each named global panel that exists and has its controller.
+    static void Dress(World& world, std::initializer_list<std::pair<std::string_view, Builder>> builders);
 };
 
 }  // namespace sugarloop

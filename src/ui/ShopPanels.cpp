@@ -129,11 +129,13 @@ void BuildHelpPages(World& world, GameObject& panel, AnimationManager& controlle
 }  // namespace
 
 void ShopPanels::Build(World& world) {
-    PanelControllers::Dress(world, "LiveShop", BuildLiveShop);
-    PanelControllers::Dress(world, "GemsShop", BuildGemsShop);
-    PanelControllers::Dress(world, "Reward", BuildReward);
-    PanelControllers::Dress(world, "BoostInfo", BuildBoostInfo);
-    PanelControllers::Dress(world, "Tutorial", BuildHelpPages);
+    PanelControllers::Dress(world, {
+        {"LiveShop", BuildLiveShop},
+        {"GemsShop", BuildGemsShop},
+        {"Reward", BuildReward},
+        {"BoostInfo", BuildBoostInfo},
+        {"Tutorial", BuildHelpPages},
+    });
 }
 
 }  // namespace sugarloop
