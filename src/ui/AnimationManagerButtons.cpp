@@ -1,10 +1,8 @@
-#include <charconv>
 #include <string>
 
 #include "level/LevelManager.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
-#include "platform/Text.h"
 #include "platform/World.h"
 #include "player/InitScript.h"
 #include "player/ProfileKeys.h"
@@ -16,19 +14,11 @@
 #include "ui/LevelsMap.h"
 #include "ui/PanelActions.h"
 #include "ui/SoundBase.h"
+#include "ui/UiNode.h"
 
 namespace sugarloop {
 
 namespace {
-// The price a buy button shows in its "Price" label; 0 when it shows none.
-int PriceOn(const GameObject& button) {
-    const GameObject* price = button.Find("Price");
-    const auto* label = price ? price->GetComponent<Text>() : nullptr;
-    int value = 0;
-    if (label) std::from_chars(label->text.data(), label->text.data() + label->text.size(), value);
-    return value;
-}
-
 void OpenGemsShop(World& world) {
     PanelActions::Show(world, "GemsShop");
     PanelActions::MapScrolling(false);
@@ -160,7 +150,7 @@ void AnimationManager::BuyLifeShop() {
 
 void AnimationManager::BuyLife(GameObject& button) {
     PanelActions::Click();
-    const int price = PriceOn(button);
+    const int price = UiNode::NumberIn(button, "Price");
     if (!InitScript::Instance || InitScript::Gems < price) {
         OpenGemsShop(world());
         return;
@@ -189,7 +179,7 @@ void AnimationManager::BuyBoost(BoostType boostType, int price, int count) {
 
 void AnimationManager::BuyFailed(GameObject& button) {
     if (!bannerWaiting) return;
-    const int price = PriceOn(button);
+    const int price = UiNode::NumberIn(button, "Price");
     if (!InitScript::Instance || InitScript::Gems < price) {
         OpenGemsShop(world());
         return;

@@ -1,6 +1,5 @@
 #include "ui/BoostShop.h"
 
-#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -11,7 +10,9 @@
 #include "platform/World.h"
 #include "player/InitScript.h"
 #include "ui/AnimationManager.h"
+#include "ui/PanelActions.h"
 #include "ui/SoundBase.h"
+#include "ui/UiNode.h"
 
 namespace sugarloop {
 
@@ -19,16 +20,6 @@ namespace {
 Text* Label(const GameObject& parent, std::string_view path) {
     GameObject* child = parent.Find(path);
     return child ? child->GetComponent<Text>() : nullptr;
-}
-
-// The number in a label, leading "x" aside; 0 when there is none.
-int NumberIn(const Text* label) {
-    if (!label) return 0;
-    std::string_view text = label->text;
-    if (text.starts_with('x')) text.remove_prefix(1);
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
 }
 }  // namespace
 
@@ -48,14 +39,12 @@ void BoostShop::SetBoost(BoostType _boostType) {
 }
 
 void BoostShop::BuyBoost(GameObject& button) {
-    const int count = NumberIn(Label(button, "Count"));
-    const int price = NumberIn(Label(button, "Price"));
+    const int count = UiNode::NumberIn(button, "Count");
+    const int price = UiNode::NumberIn(button, "Price");
     if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->click.front());
     InitScript* profile = InitScript::Instance;
     if (!profile || InitScript::Gems < price) {
-        if (GameObject* panels = world().Find("CanvasGlobal")) {
-            if (GameObject* gems = panels->Find("GemsShop")) gems->SetActive(true);
-        }
+        PanelActions::Show(world(), "GemsShop");
         return;
     }
     if (!profile->SpendGems(price)) return;

@@ -93,16 +93,12 @@ void CanvasGlobalUI::HelpMenu() {
     PanelActions::Screen("Tutorial Menu");
 }
 
-int CanvasGlobalUI::RefillCost() const {
-    const int cap = InitScript::Instance ? InitScript::Instance->CapOfLife : InitScript::FullLifes;
-    return (cap - InitScript::Lifes) * InitScript::RefillPricePerLife;
-}
-
 void CanvasGlobalUI::BuyLifeShop() {
     currentUI = UI_Elements::LIVE_SHOP;
     PanelActions::Click();
-    refillCost = RefillCost();
-    if (!InitScript::Instance || InitScript::Lifes >= InitScript::Instance->CapOfLife) return;
+    if (!InitScript::Instance) return;
+    refillCost = InitScript::Instance->LifeRefillPrice();
+    if (InitScript::Lifes >= InitScript::Instance->CapOfLife) return;
     Open(LiveShop);
     if (GameObject* shop = LiveShop.Get()) {
         if (GameObject* price = shop->Find("Image/BuyLife/Price")) {
@@ -114,13 +110,10 @@ void CanvasGlobalUI::BuyLifeShop() {
 }
 
 void CanvasGlobalUI::BuyLife() {
-    refillCost = RefillCost();
     PanelActions::Click();
-    if (InitScript::Instance && InitScript::Gems >= refillCost) {
-        InitScript::Instance->SpendGems(refillCost);
-        InitScript::Instance->RestoreLifes();
-        return;
-    }
+    if (!InitScript::Instance) return;
+    refillCost = InitScript::Instance->LifeRefillPrice();
+    if (InitScript::Instance->BuyLifeRefill()) return;
     Open(GemsShop);
     PanelActions::MapScrolling(false);
 }

@@ -48,7 +48,6 @@ public:
 
 private:
     static void Open(Handle<GameObject>& panel);
-    int RefillCost() const;
 };
 
 }  // namespace sugarloop

@@ -1,13 +1,12 @@
 #include "ui/MapLevelClick.h"
 
-#include <algorithm>
-
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/UIEventSystem.h"
 #include "platform/World.h"
 #include "player/ProfileKeys.h"
 #include "ui/LevelsMap.h"
+#include "ui/PanelActions.h"
 
 namespace sugarloop {
 
@@ -32,8 +31,7 @@ void MapLevelClick::OnLevelClicked(int level) {
     World& w = world();
     GameObject* panels = w.Find("CanvasGlobal");
     if (!panels) return;
-    const auto& open = panels->Children();
-    if (std::any_of(open.begin(), open.end(), [](const GameObject* panel) { return panel->activeSelf(); })) return;
+    if (PanelActions::AnyGlobalOpen(w)) return;
     GameObject* startPanel = panels->Find("MenuPlay");
     if (!startPanel || startPanel->activeSelf()) return;
     PlayerPrefs& prefs = w.Prefs();

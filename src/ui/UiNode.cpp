@@ -1,5 +1,7 @@
 #include "ui/UiNode.h"
 
+#include <charconv>
+
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -73,6 +75,17 @@ GameObject& UiNode::Card(World& world, GameObject& panel, float height) {
     GameObject& card = Make(world, "Image", panel, centre, 620, height);
     Picture(card, "panel");
     return card;
+}
+
+int UiNode::NumberIn(const GameObject& parent, std::string_view path) {
+    const GameObject* child = parent.Find(path);
+    const auto* label = child ? child->GetComponent<Text>() : nullptr;
+    if (!label) return 0;
+    std::string_view text = label->text;
+    if (text.starts_with('x')) text.remove_prefix(1);
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 GameObject& UiNode::CloseButton(World& world, GameObject& card, std::function<void()> action) {

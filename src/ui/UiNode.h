@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/SpriteRenderer.h"
 #include "platform/Vector3.h"
@@ -42,6 +43,9 @@ public:
     static GameObject& Card(World& world, GameObject& panel, float height);
     // The round close button in the card's top right corner.
     static GameObject& CloseButton(World& world, GameObject& card, std::function<void()> action);
+
+    // The number a child's label shows ("12", "x5"); 0 when there is none.
+    static int NumberIn(const GameObject& parent, std::string_view path);
 
     static constexpr Color outline{0.580f, 0.239f, 0.373f, 1};
     static constexpr Color ink{0.33f, 0.16f, 0.30f, 1};
