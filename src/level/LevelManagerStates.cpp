@@ -19,6 +19,7 @@
 #include "social/SocialController.h"
 #include "ui/BoostIcon.h"
 #include "ui/MusicBase.h"
+#include "ui/PanelActions.h"
 #include "ui/SoundBase.h"
 
 namespace sugarloop {
@@ -36,19 +37,10 @@ void ChangeScreen(std::string_view screen) {
 }
 }  // namespace
 
-void LevelManager::ShowPanel(std::string_view name, bool shown) const {
-    GameObject* panels = world().Find("CanvasGlobal");
-    GameObject* panel = panels ? panels->Find(name) : nullptr;
-    if (!panel) {
-        spdlog::warn("no panel CanvasGlobal/{}", name);
-        return;
-    }
-    panel->SetActive(shown);
-}
+void LevelManager::ShowPanel(std::string_view name, bool shown) const { PanelActions::Show(world(), name, shown); }
 
 bool LevelManager::IsPanelShown(std::string_view name) const {
-    GameObject* panels = world().Find("CanvasGlobal");
-    GameObject* panel = panels ? panels->Find(name) : nullptr;
+    const GameObject* panel = PanelActions::Global(world(), name);
     return panel && panel->activeSelf();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "player/InitScript.h"
+#include "ui/PanelActions.h"
 #include "ui/SoundBase.h"
 
 namespace sugarloop {
@@ -50,10 +51,6 @@ void BoostIcon::InitBoost() {
     }
 }
 
-void BoostIcon::OpenShop() {
-    GameObject* panels = world().Find("CanvasGlobal");
-    if (!panels) return;
-    if (GameObject* shop = panels->Find("BoostShop")) shop->SetActive(true);
-}
+void BoostIcon::OpenShop() { PanelActions::Show(world(), "BoostShop"); }
 
 }  // namespace sugarloop
