@@ -45,6 +45,8 @@ std::string Counter_::Shown(LevelManager* level) {
     if (!level) return txt->text;
     if (name == "Score") return std::to_string(level->Score);
     if (name == "TargetScore") return std::to_string(level->star1);
+    // How close a failed level came.
+    if (name == "ScoreProgress") return std::to_string(level->Score) + " of " + std::to_string(level->star1) + " points";
     if (name == "TargetDescription1") return GoalText(*level);
     if (name == "Limit") return LimitText(*level);
     if (name == "TargetBlocks") return std::to_string(level->TargetBlocks);

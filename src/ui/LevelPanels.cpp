@@ -1,6 +1,7 @@
 #include "ui/LevelPanels.h"
 
 #include <string>
+#include <utility>
 
 #include "level/LevelManager.h"
 #include "platform/Button.h"
@@ -14,6 +15,7 @@
 #include "ui/BoostShop.h"
 #include "ui/Counter_.h"
 #include "ui/MenuComplete.h"
+#include "ui/PanelLayout.h"
 #include "ui/PreFailed.h"
 #include "ui/PrePlay.h"
 #include "ui/UiNode.h"
@@ -66,6 +68,9 @@ void LevelPanels::Build(World& world, LevelManager& level) {
     if (GameObject* offer = Panel(world, "CanvasGlobal", "PreFailed")) BuildPreFailed(world, *offer, level);
     if (GameObject* win = Panel(world, "CanvasGlobal", "MenuComplete")) BuildMenuComplete(world, *win);
     if (GameObject* shop = Panel(world, "CanvasGlobal", "BoostShop")) BuildBoostShop(world, *shop);
+    for (auto [canvas, name] : {std::pair{"Canvas", "PrePlay"}, {"CanvasGlobal", "PreFailed"}, {"CanvasGlobal", "BoostShop"}}) {
+        if (GameObject* panel = Panel(world, canvas, name)) PanelLayout::KeepInside(*panel);
+    }
 }
 
 void LevelPanels::BuildPrePlay(World& world, GameObject& banner) {
@@ -89,10 +94,11 @@ void LevelPanels::BuildPrePlay(World& world, GameObject& banner) {
 
 void LevelPanels::BuildPreFailed(World& world, GameObject& panel, LevelManager& level) {
     UiNode::Shade(panel);
-    GameObject& banner = UiNode::Make(world, "Banner", panel, centre, 620, 420, {0, -120, 0});
+    // The banner is the frame behind the offer's buttons too, which stand on the panel itself.
+    GameObject& banner = UiNode::Make(world, "Banner", panel, centre, 620, 840, {0, -10, 0});
     UiNode::Picture(banner, "panel");
-    Caption(world, "Title", banner, centre, 560, 70, {0, -145, 0}, "Don't give up!", 54);
-    GameObject& targets = UiNode::Make(world, "Targets", banner, centre, 520, 220, {0, 10, 0});
+    Caption(world, "Title", banner, centre, 560, 70, {0, -340, 0}, "Don't give up!", 54);
+    GameObject& targets = UiNode::Make(world, "Targets", banner, centre, 520, 220, {0, -180, 0});
     const char* rows[] = {"Goal", "Score"};
     for (int row = 1; row <= 2; ++row) {
         const float y = row == 1 ? -50.0f : 50.0f;
@@ -101,10 +107,12 @@ void LevelPanels::BuildPreFailed(World& world, GameObject& panel, LevelManager& 
         UiNode::Picture(UiNode::Make(world, "TargetCheck" + n, targets, {1, 0.5f}, 70, 70, {-60, y, 0}), "icon_check");
         UiNode::Picture(UiNode::Make(world, "TargetUnCheck" + n, targets, {1, 0.5f}, 70, 70, {-60, y, 0}), "icon_cross");
     }
-    GemsOwned(world, banner, {0, 150, 0});
+    // How close the player came, in the level's own measure.
+    AddCounter(world, "ScoreProgress", banner, {0, -50, 0}, 540, 34);
+    GemsOwned(world, banner, {0, 20, 0});
 
     auto& offer = panel.AddComponent<PreFailed>();
-    GameObject& buy = UiNode::Make(world, "Buy", panel, centre, 460, 130, {0, 200, 0});
+    GameObject& buy = UiNode::Make(world, "Buy", panel, centre, 460, 130, {0, 150, 0});
     UiNode::Picture(buy, "button_green");
     offer.buyButton = &UiNode::Picture(UiNode::Make(world, "Icon", buy, {0, 0.5f}, 96, 96, {66, 0, 0}), "");
     Caption(world, "Extra", buy, centre, 220, 56, {-10, 0, 0}, "", 40);
@@ -120,7 +128,7 @@ void LevelPanels::BuildPreFailed(World& world, GameObject& panel, LevelManager& 
             gems->SetActive(true);
         }
     });
-    GameObject& giveUp = UiNode::Make(world, "Close", panel, centre, 300, 100, {0, 350, 0});
+    GameObject& giveUp = UiNode::Make(world, "Close", panel, centre, 300, 100, {0, 300, 0});
     UiNode::Picture(giveUp, "button_orange");
     UiNode::Label(UiNode::Fill(world, "Text", giveUp), "Give up", 40);
     giveUp.AddComponent<Button>([controller, &panel] {
@@ -135,21 +143,21 @@ void LevelPanels::BuildPreFailed(World& world, GameObject& panel, LevelManager& 
 
 void LevelPanels::BuildMenuComplete(World& world, GameObject& panel) {
     UiNode::Shade(panel);
-    GameObject& box = UiNode::Make(world, "Image", panel, centre, 620, 560, {0, -40, 0});
+    GameObject& box = UiNode::Make(world, "Image", panel, centre, 620, 860, {0, -20, 0});
     UiNode::Picture(box, "panel");
-    Caption(world, "Title", box, centre, 560, 70, {0, -210, 0}, "Level complete!", 54);
-    AddCounter(world, "Level", box, {0, -150, 0}, 400, 36);
+    Caption(world, "Title", box, centre, 560, 70, {0, -360, 0}, "Level complete!", 54);
+    AddCounter(world, "Level", box, {0, -300, 0}, 400, 36);
     for (int i = 1; i <= 3; ++i) {
         const float x = 170.0f * static_cast<float>(i - 2);
-        const float y = i == 2 ? -55.0f : -35.0f;
+        const float y = i == 2 ? -205.0f : -185.0f;
         UiNode::Picture(UiNode::Make(world, "StarSlot" + std::to_string(i), box, centre, 140, 140, {x, y, 0}), "star_empty");
         GameObject& star = UiNode::Make(world, "Star" + std::to_string(i), box, centre, 140, 140, {x, y, 0});
         UiNode::Picture(star, "star");
         star.SetActive(false);
     }
-    Caption(world, "ScoreCaption", box, centre, 400, 40, {0, 80, 0}, "SCORE", 30);
-    Caption(world, "Score", box, centre, 400, 80, {0, 140, 0}, "0", 66);
-    AddCounter(world, "BestScore", box, {0, 215, 0}, 460, 30);
+    Caption(world, "ScoreCaption", box, centre, 400, 40, {0, -75, 0}, "SCORE", 30);
+    Caption(world, "Score", box, centre, 400, 80, {0, -20, 0}, "0", 66);
+    AddCounter(world, "BestScore", box, {0, 50, 0}, 460, 30);
     panel.AddComponent<MenuComplete>();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "ui/AnimationManager.h"
+#include "ui/Counter_.h"
 #include "ui/PanelControllers.h"
 #include "ui/SettingMenu.h"
 #include "ui/GUIEvents.h"
@@ -34,7 +35,7 @@ void BuildMenuPlay(World& world, GameObject& panel, AnimationManager& controller
         UiNode::Picture(star, "star");
         star.SetActive(false);
     }
-    info.goal = &UiNode::Caption(world, "Goal", card, {0, -105, 0}, 520, "", 36);
+    info.goal = &UiNode::Caption(world, "Goal", card, {0, -100, 0}, 540, "", 36, 2);
     // The best score so far, under the goal.
     GameObject& best = UiNode::Make(world, "Leaderboard", card, centre, 520, 60, {0, -45, 0});
     UiNode::Label(UiNode::Make(world, "Caption", best, {0, 0.5f}, 300, 50, {150, 0, 0}), "Best score", 32).horizontal =
@@ -112,22 +113,24 @@ void GoalRow(World& world, GameObject& card, int row, const char* caption, float
 void BuildMenuFailed(World& world, GameObject& panel, AnimationManager& controller) {
     GameObject& card = UiNode::Card(world, panel, 620);
     UiNode::Caption(world, "Title", card, {0, -220, 0}, 520, "Level failed", 60);
-    GoalRow(world, card, 1, "Goal", -110);
-    GoalRow(world, card, 2, "Score", -30);
-    UiNode::TextButton(world, "Replay", card, {0, 100, 0}, "button_green", "Try again",
+    GoalRow(world, card, 1, "Goal", -130);
+    GoalRow(world, card, 2, "Score", -60);
+    Text& progress = UiNode::Caption(world, "ScoreProgress", card, {0, 5, 0}, 520, "", 32);
+    progress.gameObject().AddComponent<Counter_>();
+    UiNode::TextButton(world, "Replay", card, {0, 120, 0}, "button_green", "Try again",
                        [&controller] { controller.NextLevel_Replay("Replay"); });
-    UiNode::TextButton(world, "Map", card, {0, 230, 0}, "button_blue", "Map", [&controller] { controller.CloseMenu(); });
+    UiNode::TextButton(world, "Map", card, {0, 240, 0}, "button_blue", "Map", [&controller] { controller.CloseMenu(); });
 }
 
 // The win panel shows its stars and score; it leads on to the next level, a replay or the map.
 void BuildMenuComplete(World& world, GameObject& panel, AnimationManager& controller) {
     GameObject* card = panel.Find("Image");
     if (!card) return;
-    UiNode::TextButton(world, "Replay", *card, {-160, 350, 0}, "button_blue", "Replay",
-                       [&controller] { controller.NextLevel_Replay("Replay"); });
-    UiNode::TextButton(world, "NextLevel", *card, {160, 350, 0}, "button_green", "Next",
-                       [&controller] { controller.NextLevel_Replay("NextLevel"); });
-    UiNode::TextButton(world, "Continue", *card, {0, 480, 0}, "button_orange", "Map", [&controller] { controller.CloseMenu(); });
+    UiNode::TextButton(world, "Replay", *card, {-140, 190, 0}, "button_blue", "Replay",
+                       [&controller] { controller.NextLevel_Replay("Replay"); }, pairWidth);
+    UiNode::TextButton(world, "NextLevel", *card, {140, 190, 0}, "button_green", "Next",
+                       [&controller] { controller.NextLevel_Replay("NextLevel"); }, pairWidth);
+    UiNode::TextButton(world, "Continue", *card, {0, 320, 0}, "button_orange", "Map", [&controller] { controller.CloseMenu(); });
 }
 
 void BuildSettings(World& world, GameObject& panel, AnimationManager& controller) {
@@ -153,7 +156,7 @@ void BuildQuit(World& world, GameObject& panel, AnimationManager& controller) {
 void BuildRateUs(World& world, GameObject& panel, AnimationManager& controller) {
     GameObject& card = UiNode::Card(world, panel, 520);
     UiNode::Caption(world, "Title", card, {0, -170, 0}, 520, "Enjoying Sugarloop?", 50);
-    UiNode::Caption(world, "Text", card, {0, -60, 0}, 500, "A few stars in the store help other players find us.", 34);
+    UiNode::Caption(world, "Text", card, {0, -60, 0}, 500, "A few stars in the store help other players find us.", 34, 2);
     UiNode::TextButton(
         world, "Rate", card, {-140, 130, 0}, "button_green", "Rate",
         [&controller] {
@@ -180,7 +183,7 @@ void BuildTutorialGame(World& world, GameObject& panel, AnimationManager& contro
                         k == 2 ? "piece_1" : "piece_0");
     }
     UiNode::Picture(UiNode::Make(world, "Piece4", card, centre, 100, 100, {120, 20, 0}), "piece_0");
-    UiNode::Caption(world, "Text", card, {0, 120, 0}, 520, "Swap two neighbouring pieces to line up three of a colour.", 34);
+    UiNode::Caption(world, "Text", card, {0, 120, 0}, 520, "Swap two neighbouring pieces to line up three of a colour.", 34, 2);
     UiNode::TextButton(world, "Play", card, {0, 240, 0}, "button_green", "Play", [&controller] {
         controller.PlayTutorial();
         controller.CloseMenu();

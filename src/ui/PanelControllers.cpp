@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "ui/AnimationManager.h"
+#include "ui/PanelLayout.h"
 
 namespace sugarloop {
 
@@ -27,7 +28,10 @@ void PanelControllers::Dress(World& world, std::initializer_list<std::pair<std::
     if (!canvas) return;
     for (const auto& [name, build] : builders) {
         GameObject* panel = canvas->Find(name);
-        if (auto* controller = panel ? panel->GetComponent<AnimationManager>() : nullptr) build(world, *panel, *controller);
+        auto* controller = panel ? panel->GetComponent<AnimationManager>() : nullptr;
+        if (!controller) continue;
+        build(world, *panel, *controller);
+        PanelLayout::KeepInside(*panel);
     }
 }
 

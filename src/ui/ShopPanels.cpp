@@ -59,7 +59,7 @@ void BuildGemsShop(World& world, GameObject& panel, AnimationManager& controller
     GameObject& card = UiNode::Card(world, panel, 620);
     UiNode::Caption(world, "Title", card, {0, -240, 0}, 520, "Gems", 60);
     Owned(world, card, "Gems", "icon_gem", -140);
-    UiNode::Caption(world, "Text", card, {0, -20, 0}, 520, "Watch a short video and the gems it pays are yours.", 34);
+    UiNode::Caption(world, "Text", card, {0, -20, 0}, 520, "Watch a short video to earn free gems.", 34, 2);
     VideoButton(world, card, 150, "Watch", controller);
     UiNode::CloseButton(world, card, [&controller] { controller.CloseMenu(); });
 }
@@ -104,7 +104,7 @@ GameObject& HelpPage(World& world, GameObject& card, int number, const std::arra
         UiNode::Picture(UiNode::Make(world, std::string("Picture_") + sprite, page, centre, 130, 130, {x, -120, 0}), sprite);
         x += step;
     }
-    UiNode::Caption(world, "Text", page, {0, 90, 0}, 520, text, 36);
+    UiNode::Caption(world, "Text", page, {0, 90, 0}, 520, text, 36, 3);
     page.SetActive(false);
     return page;
 }
@@ -116,14 +116,23 @@ void BuildHelpPages(World& world, GameObject& panel, AnimationManager& controlle
     const std::pair<std::array<const char*, 3>, const char*> content[] = {
         {{"piece_0", "piece_0", "piece_0"}, "Swap two neighbouring pieces to line up three or more of a colour."},
         {{"piece_2_hstripe", "piece_3_package", "bomb"},
-         "Four in a line make a striped piece, an L or a T a package, five a colour bomb."},
+         "Four in a line make a striped piece, an L or T shape a package, five in a line a colour bomb."},
         {{"block", "cage", "ingredient_1"}, "Break the blocks, open the cages and bring the ingredients down."},
         {{"star", "star", "star"}, "Score high for up to three stars and unlock the next level."},
     };
     int number = 1;
     for (const auto& [sprites, text] : content) pages.sprites.emplace_back(&HelpPage(world, card, number++, sprites, text));
-    UiNode::TextButton(world, "Back", card, {-140, 320, 0}, "button_blue", "Back", [&pages] { pages.Back(); }, pairWidth);
-    UiNode::TextButton(world, "Next", card, {140, 320, 0}, "button_green", "Next", [&pages] { pages.Next(); }, pairWidth);
+    // Where the reader is: a dot per page, the current one lit.
+    const float gap = 44, first = -gap * static_cast<float>(std::size(content) - 1) / 2;
+    for (size_t k = 0; k < std::size(content); ++k) {
+        const Vector3 at{first + gap * static_cast<float>(k), 230, 0};
+        UiNode::Picture(UiNode::Make(world, "Dot" + std::to_string(k + 1), card, centre, 26, 26, at), "dot_off");
+        GameObject& lit = UiNode::Make(world, "DotLit" + std::to_string(k + 1), card, centre, 30, 30, at);
+        UiNode::Picture(lit, "dot_on");
+        pages.dots.emplace_back(&lit);
+    }
+    pages.backButton = &UiNode::TextButton(world, "Back", card, {-140, 320, 0}, "button_blue", "Back", [&pages] { pages.Back(); }, pairWidth);
+    pages.nextButton = &UiNode::TextButton(world, "Next", card, {140, 320, 0}, "button_green", "Next", [&pages] { pages.Next(); }, pairWidth);
     UiNode::CloseButton(world, card, [&controller] { controller.CloseMenu(); });
 }
 }  // namespace

@@ -21,7 +21,12 @@ void Tutorial::Back() {
 void Tutorial::SetImage() {
     for (size_t page = 0; page < sprites.size(); ++page) {
         if (GameObject* shown = sprites[page].Get()) shown->SetActive(static_cast<int>(page) == i);
+        if (page < dots.size()) {
+            if (GameObject* lit = dots[page].Get()) lit->SetActive(static_cast<int>(page) == i);
+        }
     }
+    if (GameObject* back = backButton.Get()) back->SetActive(i > 0);
+    if (GameObject* next = nextButton.Get()) next->SetActive(i + 1 < static_cast<int>(sprites.size()));
 }
 
 }  // namespace sugarloop

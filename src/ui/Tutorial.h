@@ -15,6 +15,10 @@ class GameObject;
 class Tutorial : public Component {
 public:
     std::vector<Handle<GameObject>> sprites;
+    // Hidden on the first page, respectively the last.
+    Handle<GameObject> backButton, nextButton;
+    // One dot per page; the current page's is lit.
+    std::vector<Handle<GameObject>> dots;
     // The current page.
     int i = 0;
 

@@ -46,8 +46,9 @@ constexpr Vector3 centre{0.5f, 0.5f};
 }  // namespace
 
 Text& UiNode::Caption(World& world, std::string name, GameObject& parent, Vector3 offset, float width, std::string text,
-                      int fontSize) {
-    GameObject& node = Make(world, std::move(name), parent, centre, width, static_cast<float>(fontSize) * 1.6f, offset);
+                      int fontSize, int lines) {
+    const float height = static_cast<float>(fontSize) * (0.3f + 1.3f * static_cast<float>(lines));
+    GameObject& node = Make(world, std::move(name), parent, centre, width, height, offset);
     Text& label = Label(node, std::move(text), fontSize);
     label.wrap = true;
     return label;

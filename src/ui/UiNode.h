@@ -30,9 +30,9 @@ public:
     static void Shade(GameObject& panel);
 
     // Panel building blocks, placed by their centre's offset from the parent's centre.
-    // A wrapped, centred line of text.
+    // Wrapped, centred text in a box `lines` lines high.
     static Text& Caption(World& world, std::string name, GameObject& parent, Vector3 offset, float width, std::string text,
-                         int fontSize);
+                         int fontSize, int lines = 1);
     // A 110 high button with a label; two side by side on a card are narrower.
     static GameObject& TextButton(World& world, std::string name, GameObject& parent, Vector3 offset, std::string sprite,
                                   std::string label, std::function<void()> action, float width = 300);

@@ -55,8 +55,8 @@ PixelRect Truncated(float x, float y, float width, float height) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SdlWindow& window, const std::filesystem::path& spriteFolder,
-                             const std::filesystem::path& fontFolder)
-    : renderer(window.Renderer()), sprites(renderer, spriteFolder), texts(renderer, fontFolder), composer(renderer) {}
+                             const std::filesystem::path& fontFolder, const std::filesystem::path& displayFont)
+    : renderer(window.Renderer()), sprites(renderer, spriteFolder), texts(renderer, fontFolder, displayFont), composer(renderer) {}
 
 void SceneRenderer::Draw(World& world) {
     int w = 0, h = 0;
@@ -202,7 +202,7 @@ void SceneRenderer::DrawImage(const Image& image, Rect area) {
 
 void SceneRenderer::DrawText(const Text& text, Rect area, float scale) {
     if (text.color.a <= 0) return;
-    const TextCache::Label* label = texts.Get(text, scale, static_cast<int>(area.width));
+    const TextCache::Label* label = texts.Get(text, scale, static_cast<int>(area.width), static_cast<int>(area.height));
     if (!label) return;
     float x = area.x, y = area.y;
     switch (text.horizontal) {

@@ -28,7 +28,8 @@ class World;
 class SceneRenderer {
 public:
     SceneRenderer(SdlWindow& window, const std::filesystem::path& spriteFolder,
-                  const std::filesystem::path& fontFolder = SUGARLOOP_FONT_DIR);
+                  const std::filesystem::path& fontFolder = SUGARLOOP_FONT_DIR,
+                  const std::filesystem::path& displayFont = SUGARLOOP_DISPLAY_FONT);
 
     // Draws without presenting, so the frame can still be saved.
     void Draw(World& world);

@@ -35,8 +35,8 @@ SDL_Surface* Render(TTF_Font* font, const std::string& text, SDL_Color color, in
 }
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFolder)
-    : renderer(renderer), fontFolder(std::move(fontFolder)) {}
+TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFolder, std::filesystem::path displayFont)
+    : renderer(renderer), fontFolder(std::move(fontFolder)), displayFont(std::move(displayFont)) {}
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : labels) SDL_DestroyTexture(entry.label.texture);
@@ -48,10 +48,17 @@ TextCache::~TextCache() {
 TTF_Font* TextCache::Font(int size, bool bold, int outline) {
     const FontKey key{size, bold, outline};
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    const auto file = fontFolder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+    // Bold labels are the game's display face, rounded; DejaVu stands in when it is missing.
+    const auto body = fontFolder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    TTF_Font* font = bold && !displayFont.empty() ? TTF_OpenFont(displayFont.c_str(), size) : nullptr;
+    if (bold && !displayFont.empty() && !font && !warnedDisplayFont) {
+        spdlog::warn("could not open the display font {} (is fonts-comfortaa installed?); using {}", displayFont.string(),
+                     body.string());
+        warnedDisplayFont = true;
+    }
+    if (!font) font = TTF_OpenFont(body.c_str(), size);
     if (!font) {
-        spdlog::error("could not open the font {}: {} (is fonts-dejavu-core installed?)", file.string(), TTF_GetError());
+        spdlog::error("could not open the font {}: {} (is fonts-dejavu-core installed?)", body.string(), TTF_GetError());
     } else if (outline > 0) {
         TTF_SetFontOutline(font, outline);
     }
@@ -59,34 +66,52 @@ TTF_Font* TextCache::Font(int size, bool bold, int outline) {
     return font;
 }
 
-const TextCache::Label* TextCache::Get(const Text& text, float scale, int wrapWidth) {
+SDL_Surface* TextCache::Draw(const Text& text, int size, int outline, int wrap, int align) {
+    TTF_Font* font = Font(size, text.bold, 0);
+    if (!font) return nullptr;
+    SDL_Surface* letters = Render(font, text.text, Opaque(text.color), wrap, align);
+    if (!letters || outline <= 0) return letters;
+    // The outlined face is wider by the outline on each side; the letters go on top of it.
+    TTF_Font* outlined = Font(size, text.bold, outline);
+    SDL_Surface* under = outlined ? Render(outlined, text.text, Opaque(text.outlineColor), wrap ? wrap + 2 * outline : 0, align) : nullptr;
+    if (!under) return letters;
+    SDL_Rect at{outline, outline, letters->w, letters->h};
+    SDL_SetSurfaceBlendMode(letters, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(letters, nullptr, under, &at);
+    SDL_FreeSurface(letters);
+    return under;
+}
+
+const TextCache::Label* TextCache::Get(const Text& text, float scale, int boxWidth, int boxHeight) {
     if (text.text.empty()) return nullptr;
-    const int size = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
-    const int outline = text.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale))) : 0;
-    const int wrap = text.wrap ? std::max(1, wrapWidth) : 0;
+    const int requested = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+    const int wrap = text.wrap ? std::max(1, boxWidth) : 0;
     const int align = WrappedAlign(text.horizontal);
-    const Key key{text.text, size, text.bold, PackRgb(text.color), PackRgb(text.outlineColor), outline, wrap, align};
+    const Key key{text.text, requested, text.bold, PackRgb(text.color), PackRgb(text.outlineColor), text.outlineWidth, boxWidth,
+                  text.wrap ? boxHeight : 0, align};
     if (auto it = labels.find(key); it != labels.end()) {
         it->second.lastUsed = frame;
         return &it->second.label;
     }
-    TTF_Font* font = Font(size, text.bold, 0);
-    if (!font) return nullptr;
-    SDL_Surface* letters = Render(font, text.text, Opaque(text.color), wrap, align);
-    if (!letters) return nullptr;
-    SDL_Surface* surface = letters;
-    if (outline > 0) {
-        // The outlined face is wider by the outline on each side; the letters go on top of it.
-        TTF_Font* outlined = Font(size, text.bold, outline);
-        SDL_Surface* under = outlined ? Render(outlined, text.text, Opaque(text.outlineColor), wrap ? wrap + 2 * outline : 0, align) : nullptr;
-        if (under) {
-            SDL_Rect at{outline, outline, letters->w, letters->h};
-            SDL_SetSurfaceBlendMode(letters, SDL_BLENDMODE_BLEND);
-            SDL_BlitSurface(letters, nullptr, under, &at);
-            SDL_FreeSurface(letters);
-            surface = under;
-        }
+    // Shrink to fit: a label never runs past its box's width, nor a wrapped one past its height.
+    const int smallest = std::max(1, requested * 2 / 5);
+    SDL_Surface* surface = nullptr;
+    for (int size = requested;;) {
+        const int outline = text.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale * size / requested))) : 0;
+        surface = Draw(text, size, outline, wrap, align);
+        if (!surface || size <= smallest) break;
+        // A wrapped label is as wide as its box already (its outline aside): only its height can overflow.
+        const float across = boxWidth > 0 && !text.wrap ? static_cast<float>(boxWidth) / static_cast<float>(surface->w) : 1;
+        const float down = text.wrap && boxHeight > 0 ? static_cast<float>(boxHeight) / static_cast<float>(surface->h) : 1;
+        const float ratio = std::min(across, down);
+        if (ratio >= 1) break;
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+        // Wrapping changes with the size, so a wrapped label comes down in small steps.
+        const float step = text.wrap ? std::max(ratio, 0.9f) : ratio;
+        size = std::max(smallest, std::min(size - 1, static_cast<int>(std::floor(static_cast<float>(size) * step))));
     }
+    if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const Label label{texture, surface->w, surface->h};
     SDL_FreeSurface(surface);

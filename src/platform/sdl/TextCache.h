@@ -7,6 +7,7 @@
 #include <tuple>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -23,14 +24,16 @@ public:
         int height = 0;
     };
 
-    TextCache(SDL_Renderer* renderer, std::filesystem::path fontFolder);
+    // `displayFont` is the file of the bold face; empty or missing, DejaVu Sans Bold serves.
+    TextCache(SDL_Renderer* renderer, std::filesystem::path fontFolder, std::filesystem::path displayFont = {});
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // The label at `scale` window pixels per canvas pixel, lines broken at `wrapWidth` pixels
-    // when that is above 0. Null for empty text or when no font could be opened.
-    const Label* Get(const Text& text, float scale, int wrapWidth);
+    // The label at `scale` window pixels per canvas pixel for a box of `boxWidth`×`boxHeight`
+    // window pixels: wrapped at the box's width when the text wraps, and drawn smaller when it
+    // would not fit (down to two fifths of its size). Null for empty text or when no font opens.
+    const Label* Get(const Text& text, float scale, int boxWidth, int boxHeight);
     void EndFrame();
 
 private:
@@ -38,14 +41,17 @@ private:
         Label label;
         uint64_t lastUsed = 0;
     };
-    // Text, pixel size, bold, colour, outline colour, outline pixels, wrap width, alignment.
-    using Key = std::tuple<std::string, int, bool, uint32_t, uint32_t, int, int, int>;
+    // Text, pixel size, bold, colour, outline colour, outline width, box width, box height, alignment.
+    using Key = std::tuple<std::string, int, bool, uint32_t, uint32_t, int, int, int, int>;
     using FontKey = std::tuple<int, bool, int>;
 
     TTF_Font* Font(int size, bool bold, int outline);
+    SDL_Surface* Draw(const Text& text, int size, int outline, int wrap, int align);
 
     SDL_Renderer* renderer;
     std::filesystem::path fontFolder;
+    std::filesystem::path displayFont;
+    bool warnedDisplayFont = false;
     std::map<FontKey, TTF_Font*> fonts;
     std::map<Key, Entry> labels;
     uint64_t frame = 0;

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Letterbox.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/TextCache.h"
+#include "ui/MenuFixture.h"
+#include "ui/PanelLayout.h"
+
+namespace sugarloop::testing {
+namespace {
+
+// Every panel of the game opened in turn: nothing crosses the frame it sits on, and every label,
+// drawn with the game's fonts at the window sizes players use, stays inside its box.
+class PanelLayoutTest : public MenuFlow {
+protected:
+    PanelLayoutTest() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+
+    std::vector<GameObject*> Panels() {
+        std::vector<GameObject*> panels = world().Find("CanvasGlobal")->Children();
+        panels.push_back(world().Find("Canvas")->Find("PrePlay"));
+        return panels;
+    }
+
+    // Opens one panel over the chosen level, its opening animation finished.
+    void Show(GameObject& panel) {
+        for (GameObject* other : Panels()) other->SetActive(false);
+        level().LoadLevel();
+        panel.SetActive(true);
+        world().Advance(0.6f);
+    }
+
+    static void EachLabel(const GameObject& object, const std::function<void(const GameObject&, const Text&)>& visit) {
+        if (!object.activeInHierarchy()) return;
+        if (const auto* text = object.GetComponent<Text>(); text && text->enabled && !text->text.empty()) visit(object, *text);
+        for (const GameObject* child : object.Children()) EachLabel(*child, visit);
+    }
+};
+
+TEST_F(PanelLayoutTest, NoPartOfAPanelCrossesItsFrame) {
+    for (GameObject* panel : Panels()) {
+        Show(*panel);
+        for (const std::string& fault : PanelLayout::Overflows(*panel)) ADD_FAILURE() << fault;
+    }
+}
+
+TEST_F(PanelLayoutTest, TheRuleBringsAStrayButtonBackInsideItsCard) {
+    GameObject& card = *Panel("MenuPause")->Find("Image");
+    GameObject& resume = *card.Find("Resume");
+    resume.localPosition.y += 400;  // hangs below the card
+    resume.localPosition.x -= 300;
+    ASSERT_FALSE(PanelLayout::Overflows(*Panel("MenuPause")).empty());
+    PanelLayout::KeepInside(*Panel("MenuPause"));
+    EXPECT_TRUE(PanelLayout::Overflows(*Panel("MenuPause")).empty());
+    const Rect inside = PanelLayout::Unscaled(resume), frame = PanelLayout::Unscaled(card);
+    EXPECT_NEAR(inside.Bottom(), frame.Bottom(), 0.5f);
+    EXPECT_NEAR(inside.x, frame.x, 0.5f);
+}
+
+TEST_F(PanelLayoutTest, EveryLabelFitsItsBoxAtEachWindowSize) {
+    for (auto [width, height] : {std::pair{540, 960}, {1080, 1920}, {1280, 720}}) {
+        SdlWindow window("layout", width, height);
+        TextCache texts(window.Renderer(), SUGARLOOP_FONT_DIR, SUGARLOOP_DISPLAY_FONT);
+        const Letterbox fit(width, height, RectTransform::ReferenceWidth, RectTransform::ReferenceHeight);
+        for (GameObject* panel : Panels()) {
+            Show(*panel);
+            EachLabel(*panel, [&](const GameObject& object, const Text& text) {
+                const auto* rect = object.GetComponent<RectTransform>();
+                ASSERT_NE(rect, nullptr) << object.name;
+                const Rect box = fit.ReferenceToWindow(rect->CanvasRect());
+                const float scale = fit.Scale() * rect->CanvasScale().y;
+                const auto* label = texts.Get(text, scale, static_cast<int>(box.width), static_cast<int>(box.height));
+                ASSERT_NE(label, nullptr) << object.name;
+                // A wrapped label's outline may stand out of its box by its own width.
+                const float outline = text.wrap ? 2.0f * static_cast<float>(text.outlineWidth) * scale : 0;
+                EXPECT_LE(label->width, box.width + outline + 1)
+                    << width << "x" << height << " " << panel->name << "/" << object.name << ": \"" << text.text << "\"";
+                if (text.wrap) {
+                    EXPECT_LE(label->height, box.height + outline + 1)
+                        << width << "x" << height << " " << panel->name << "/" << object.name << ": \"" << text.text << "\"";
+                }
+            });
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sugarloop::testing
