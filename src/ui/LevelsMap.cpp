@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -73,9 +74,17 @@ float LevelsMap::ContentHeight() const {
     return std::max(2 * endMargin + static_cast<float>(steps) * markerSpacing, ViewHeight());
 }
 
+float LevelsMap::RoadX(float y) const {
+    // The road of the background pages: the pages are laid from the bottom of the content up and
+    // the road's course repeats every page.
+    const float onPage = std::fmod(std::fmod(y - ContentHeight(), pageHeight) + pageHeight, pageHeight);
+    const float turn = 2 * std::numbers::pi_v<float> * onPage / pageHeight;
+    return RectTransform::ReferenceWidth / 2 + pathSwing * std::sin(turn) + pathWobble * std::sin(2 * turn + 1);
+}
+
 Vector3 LevelsMap::MarkerPoint(int level) const {
-    const float step = static_cast<float>(level - 1);
-    return {RectTransform::ReferenceWidth / 2 + pathSwing * std::sin(step * 0.85f), ContentHeight() - endMargin - step * markerSpacing, 0};
+    const float y = ContentHeight() - endMargin - static_cast<float>(level - 1) * markerSpacing;
+    return {RoadX(y), y, 0};
 }
 
 void LevelsMap::Build() {
@@ -107,7 +116,7 @@ void LevelsMap::Build() {
     for (int level = 1; level < LevelCount(); ++level) MakePath(scrolled, level);
     for (int level = 1; level <= LevelCount(); ++level) markers[static_cast<size_t>(level - 1)] = &MakeMarker(scrolled, level);
 
-    GameObject& you = Place(w, "PlayerMarker", scrolled, topLeft, {}, 104, 104);
+    GameObject& you = Place(w, "PlayerMarker", scrolled, topLeft, {}, 88, 88);
     you.AddComponent<Image>(playerSprite);
     player = &you;
     UpdateRange();
@@ -118,7 +127,8 @@ void LevelsMap::MakePath(GameObject& parent, int level) {
     const Vector3 to = MarkerPoint(level + 1);
     for (int k = 1; k <= dotsPerStep; ++k) {
         const float t = static_cast<float>(k) / static_cast<float>(dotsPerStep + 1);
-        const Vector3 at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, 0};
+        const float y = from.y + (to.y - from.y) * t;
+        const Vector3 at{RoadX(y), y, 0};
         Place(world(), "Path", parent, topLeft, at, 30, 30).AddComponent<Image>(pathSprite);
     }
 }
@@ -142,7 +152,9 @@ GameObject& LevelsMap::MakeMarker(GameObject& parent, int level) {
     for (size_t k = 0; k < starPlaces.size(); ++k) {
         Place(w, "Star" + std::to_string(k + 1), marker, middle, starPlaces[k], starSize, starSize).AddComponent<Image>(emptyStarSprite);
     }
-    Place(w, "Lock", marker, middle, {0, 4, 0}, markerSize * 0.55f, markerSize * 0.55f).AddComponent<Image>(lockSprite);
+    // A locked marker still says which level it is: the lock hangs at its foot.
+    Place(w, "Lock", marker, middle, {-markerSize * 0.34f, markerSize * 0.3f, 0}, markerSize * 0.4f, markerSize * 0.4f)
+        .AddComponent<Image>(lockSprite);
     GameObject& goal = Place(w, "TargetIcon", marker, middle, {markerSize * 0.42f, markerSize * 0.4f, 0}, markerSize * 0.42f, markerSize * 0.42f);
     auto& goalPicture = goal.AddComponent<Image>();
     // Until the icon has read its level, the score goal stands in rather than a blank square.
@@ -171,7 +183,9 @@ void LevelsMap::ShowProgress(GameObject& marker, int level) {
     const int stars = locked ? 0 : Stars(level);
     if (auto* picture = marker.GetComponent<Image>()) picture->sprite = locked ? lockedMarkerSprite : markerSprite;
     if (GameObject* lock = marker.Find("Lock")) lock->SetActive(locked);
-    if (GameObject* badge = marker.Find("Badge")) badge->SetActive(!locked);
+    if (GameObject* number = marker.Find("Badge/Number")) {
+        if (auto* label = number->GetComponent<Text>()) label->color = locked ? lockedNumber : Color{};
+    }
     for (int k = 1; k <= 3; ++k) {
         GameObject* star = marker.Find("Star" + std::to_string(k));
         if (!star) continue;
@@ -187,10 +201,8 @@ void LevelsMap::Reload() {
     if (LevelCount() == 0) return;
     const int highest = HighestUnlocked();
     if (GameObject* you = player.Get()) {
-        // Beside the marker, on the side towards the middle of the screen where there is room.
-        const Vector3 at = MarkerPoint(highest);
-        const float side = at.x > RectTransform::ReferenceWidth / 2 ? -1.0f : 1.0f;
-        you->localPosition = at + Vector3{side * markerSize * 1.05f, 0, 0};
+        // Leaning on the marker's left, away from its goal icon and clear of its stars.
+        you->localPosition = MarkerPoint(highest) + Vector3{-markerSize * 0.68f, -markerSize * 0.08f, 0};
     }
     PlayerPrefs& prefs = world().Prefs();
     if (Read(prefs, ProfileKeys::CurrentUnlockedLevel) != highest) {

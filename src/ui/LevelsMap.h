@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Vector3.h"
 #include "ui/LevelSelectedEvent.h"
 #include "ui/MapScroller.h"
@@ -36,7 +37,11 @@ public:
     float markerSpacing = 210;
     float endMargin = 300;
     float markerSize = 132;
+    // The background road's course: a swing across the page and a smaller wobble on it.
     float pathSwing = 190;
+    float pathWobble = 30;
+    // The number of a locked level, greyed.
+    Color lockedNumber{0.93f, 0.93f, 0.96f, 1};
     int dotsPerStep = 4;
     // A press that moves less than this is a tap, not a drag.
     float tapSlop = 24;
@@ -74,6 +79,8 @@ public:
     GameObject* LevelMarker(int level) const;
     // Where the centre of a level's marker lies inside the scrolled content.
     Vector3 MarkerPoint(int level) const;
+    // Where the road runs at height y of the content.
+    float RoadX(float y) const;
     float ContentHeight() const;
 
 private:

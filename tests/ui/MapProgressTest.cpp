@@ -26,11 +26,8 @@ TEST_P(MapProgress, MarkersShowStarsLocksAndThePlayer) {
         const bool locked = c.locked[static_cast<size_t>(level - 1)];
         EXPECT_EQ(marker.Find("Lock")->activeSelf(), locked);
         EXPECT_EQ(Picture(marker), locked ? "map_marker_locked" : "map_marker");
-        if (locked) {
-            EXPECT_FALSE(marker.Find("Badge")->activeSelf()) << "a locked marker shows no number";
-            continue;
-        }
-        EXPECT_EQ(marker.Find("Badge/Number")->GetComponent<Text>()->text, std::to_string(level));
+        EXPECT_EQ(marker.Find("Badge/Number")->GetComponent<Text>()->text, std::to_string(level)) << "locked markers too";
+        if (locked) continue;
         const int stored = static_cast<size_t>(level) <= c.stars.size() ? c.stars[static_cast<size_t>(level - 1)] : 0;
         for (int k = 1; k <= 3; ++k) EXPECT_EQ(Picture(*marker.Find("Star" + std::to_string(k))), k <= stored ? "star" : "star_empty") << "star " << k;
     }

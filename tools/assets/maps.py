@@ -156,7 +156,8 @@ def map_background():
     things = []
 
     def free(x, y, r):
-        if abs(x - _river_x(y)) < 80 + r or abs(x - _river_x(y - r)) < 80 + r:
+        # The level markers stand on the road with their stars and goal icons: keep clear of them.
+        if abs(x - _river_x(y)) < 120 + r or abs(x - _river_x(y - r)) < 120 + r:
             return False
         return all(math.hypot(x - a, y - b) > r + c for a, b, c in things)
 
