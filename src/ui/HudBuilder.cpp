@@ -114,9 +114,11 @@ void HudBuilder::BuildScoreBar(World& world, GameObject& bar, LevelManager& leve
     fill.GetComponent<Image>()->fillAmount = 0;
     level.progressBar = &fill.AddComponent<ProgressBarScript>();
     auto& markers = fill.AddComponent<ScoreBarStars>();
+    constexpr float star = 46;
+    markers.markerWidth = star;
     for (int k = 0; k < 3; ++k) {
         const std::string n = std::to_string(k + 1);
-        GameObject& marker = UiNode::Make(world, "Star" + n, fill, {0.5f, 0.5f}, 46, 46, {width / 2, 0, 0});
+        GameObject& marker = UiNode::Make(world, "Star" + n, fill, {0.5f, 0.5f}, star, star, {(width - star) / 2, 0, 0});
         UiNode::Picture(marker, "star_empty");
         GameObject& lit = UiNode::Fill(world, "Lit", marker);
         UiNode::Picture(lit, "star");

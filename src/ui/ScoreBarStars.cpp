@@ -26,7 +26,7 @@ void ScoreBarStars::Update() {
     const LevelManager* level = LevelManager::THIS;
     const auto* bar = gameObject().GetComponent<RectTransform>();
     if (!level || !bar || level->star3 <= 0) return;
-    const float width = bar->LocalRect().width;
+    const float width = bar->LocalRect().width - markerWidth;
     const int thresholds[] = {level->star1, level->star2};
     for (size_t k = 0; k < 2; ++k) {
         if (GameObject* marker = stars[k].Get()) marker->localPosition.x = MarkerX(width, thresholds[k], level->star3);

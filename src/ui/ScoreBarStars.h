@@ -15,6 +15,8 @@ class GameObject;
 class ScoreBarStars : public Component {
 public:
     std::array<Handle<GameObject>, 3> stars;
+    // The markers ride a track inset by half a marker at each end, so the third stays on the bar.
+    float markerWidth = 0;
 
     void OnEnable() override;
     // The thresholds change with every level read, so the markers follow them.

@@ -90,10 +90,14 @@ TEST_F(Hud, StarMarkersStandAtTheThresholdsAndLightUpAsTheScorePasses) {
     StartLevel(OpenLevel(5, 5, "MODE 0\nLIMIT 0/20\nCOLOR LIMIT 6\nSTARS 1000/2000/3000\n"));
     const Rect bar = Drawn(scoreBar);
     const std::string markers = std::string(scoreBar) + "/Star";
-    // 1000 of 3000 is 33 % of the bar, 2000 is 66 %; the third star ends it.
-    EXPECT_NEAR(Drawn(markers + "1").Center().x, bar.x + 0.33f * bar.width, 0.01f);
-    EXPECT_NEAR(Drawn(markers + "2").Center().x, bar.x + 0.66f * bar.width, 0.01f);
-    EXPECT_NEAR(Drawn(markers + "3").Center().x, bar.Right(), 0.01f);
+    // The stars ride the bar inset by half a star: 1000 of 3000 is 33 % of that track, 2000 is
+    // 66 %; the third star ends it, still on the bar.
+    const float star = Drawn(markers + "3").width;
+    const Rect track{bar.x + star / 2, bar.y, bar.width - star, bar.height};
+    EXPECT_NEAR(Drawn(markers + "1").Center().x, track.x + 0.33f * track.width, 0.01f);
+    EXPECT_NEAR(Drawn(markers + "2").Center().x, track.x + 0.66f * track.width, 0.01f);
+    EXPECT_NEAR(Drawn(markers + "3").Center().x, track.Right(), 0.01f);
+    EXPECT_LE(Drawn(markers + "3").Right(), bar.Right());
     for (int k = 1; k <= 3; ++k) EXPECT_FALSE(Visible(markers + std::to_string(k) + "/Lit"));
 
     level().PopupScore(2500, {}, 0);
