@@ -279,8 +279,31 @@ def icon_limit_moves():
     return svg
 
 
+def backdrop():
+    """What the window shows beside the canvas when its shape differs (landscape): a soft candy
+    wallpaper, sized for a wide window and dimmed towards the middle where the canvas stands."""
+    bw, bh = 1600, 900
+    svg = Svg(bw, bh)
+    svg.rect(0, 0, bw, bh, 0, svg.linear([(0, "#5b2f7a"), (0.5, "#8a4a9e"), (1, "#4a2766")]))
+    rnd = random.Random(31)
+    colours = [c for _, c in pal.PIECES]
+    for _ in range(70):
+        x, y, r = rnd.uniform(0, bw), rnd.uniform(0, bh), rnd.uniform(20, 70)
+        svg.circle(x, y, r, rnd.choice(colours), opacity=rnd.uniform(0.10, 0.22))
+    # little sweets scattered on it, as on the map
+    for _ in range(26):
+        x, y = rnd.uniform(30, bw - 30), rnd.uniform(40, bh - 20)
+        if rnd.random() < 0.5:
+            _gumdrop(svg, x, y, rnd.uniform(0.6, 0.9), rnd.choice(colours))
+        else:
+            _cookie(svg, x, y, rnd.uniform(12, 18))
+    svg.rect(0, 0, bw, bh, 0, svg.linear([(0, "#000000"), (0.5, "#1a0826"), (1, "#000000")], x2=1, y2=0), opacity=0.35)
+    return svg
+
+
 def all_sprites():
     return {
+        "backdrop": backdrop(),
         "map_path_dot": map_path_dot(),
         "map_marker": map_marker(),
         "map_marker_locked": map_marker_locked(),

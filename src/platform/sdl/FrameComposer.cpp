@@ -84,14 +84,15 @@ void FrameComposer::Paint(PixelRect area, PixelRect content, const std::vector<D
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         if (inside.Empty()) {
-            SDL_RenderFillRect(renderer, &clip);
+            if (!backdrop || SDL_RenderCopy(renderer, backdrop, &clip, &clip) != 0) SDL_RenderFillRect(renderer, &clip);
         } else {
             const SDL_Rect bars[] = {{area.x, area.y, area.width, inside.y - area.y},
                                      {area.x, inside.Bottom(), area.width, area.Bottom() - inside.Bottom()},
                                      {area.x, inside.y, inside.x - area.x, inside.height},
                                      {inside.Right(), inside.y, area.Right() - inside.Right(), inside.height}};
             for (const SDL_Rect& bar : bars) {
-                if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
+                if (bar.w <= 0 || bar.h <= 0) continue;
+                if (!backdrop || SDL_RenderCopy(renderer, backdrop, &bar, &bar) != 0) SDL_RenderFillRect(renderer, &bar);
             }
         }
     }

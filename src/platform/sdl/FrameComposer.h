@@ -21,7 +21,12 @@ public:
     FrameComposer(const FrameComposer&) = delete;
     FrameComposer& operator=(const FrameComposer&) = delete;
 
-    // Draws the frame that `commands` describe, clipped to `content` and black around it, and
+    // What the window shows around the canvas: a texture the window's size, or null for black.
+    void SetBackdrop(SDL_Texture* texture) {
+        if (texture != backdrop) whole = true;
+        backdrop = texture;
+    }
+    // Draws the frame that `commands` describe, clipped to `content` with the backdrop around it, and
     // keeps them (handing back the last frame's storage). False when it is the frame drawn last
     // time: nothing new to present.
     bool Compose(std::vector<DrawCommand>& commands, PixelRect content);
@@ -44,6 +49,7 @@ private:
     SDL_Renderer* renderer;
     Keeper keeper = Keeper::Unknown;
     SDL_Texture* canvas = nullptr;
+    SDL_Texture* backdrop = nullptr;
     int keptWidth = 0;
     int keptHeight = 0;
     bool whole = true;

@@ -72,6 +72,9 @@ void SceneRenderer::Draw(World& world) {
     commands.push_back(background);
     DrawSprites(world, fit);
     DrawUI(world, fit);
+    // Only a window of another shape than the canvas shows the backdrop.
+    const bool bars = clip.width < w || clip.height < h;
+    composer.SetBackdrop(bars ? sprites.Get(backdropSprite, w, h) : nullptr);
     changed = composer.Compose(commands, clip) || changed;
     sprites.EndFrame();
     texts.EndFrame();

@@ -22,7 +22,7 @@ class World;
 
 // Draws a frame of the world: the sprites through the main camera, ordered by sorting layer and
 // then sorting order, and on top the UI canvases in their drawing order. The reference canvas is
-// scaled to fit the window, with black bars where the shapes differ. A frame is first written
+// scaled to fit the window, with the backdrop picture beside it where the shapes differ. A frame is first written
 // down as drawing commands; only what changed since the last frame is drawn again, and a frame
 // that changed nothing is not presented.
 class SceneRenderer {
@@ -45,6 +45,9 @@ private:
     void DrawUI(World& world, const Letterbox& fit);
     void DrawImage(const Image& image, Rect area);
     void DrawText(const Text& text, Rect area, float scale);
+
+    // Shown beside the canvas when the window's shape differs from it.
+    static constexpr const char* backdropSprite = "backdrop";
 
     SDL_Renderer* renderer;
     SpriteCache sprites;
