@@ -21,7 +21,7 @@ public:
     bool alert = false;
     // Goal texts for score, blocks, ingredients and collect goals (scene content); in the
     // first, the word "scores" becomes the one-star score.
-    std::array<std::string, 4> descriptions{"Get scores", "Clear all the blocks", "Bring the ingredients down",
+    std::array<std::string, 4> descriptions{"Reach the target score", "Clear all the blocks", "Bring the ingredients down",
                                             "Collect the pieces"};
 
     void OnEnable() override;

@@ -82,9 +82,11 @@ void HudBuilder::BuildTopBar(World& world, GameObject& canvas, LevelManager& lev
 }
 
 void HudBuilder::BuildGoals(World& world, GameObject& bar, LevelManager& level) {
-    UiNode::Label(UiNode::Make(world, "GoalCaption", bar, {0, 0}, goalsWidth, 30, {goalsX, 30, 0}), "GOAL", 24);
     const auto group = [&](const char* name) -> GameObject& {
         GameObject& g = UiNode::Make(world, name, bar, {0, 0}, goalsWidth, 130, {goalsX, 104, 0});
+        // Each goal group carries its caption, so no bare "GOAL" stands over an empty space
+        // while the level's goals are not set up yet.
+        UiNode::Label(UiNode::Make(world, "GoalCaption", g, {0.5f, 0}, goalsWidth, 30, {0, -9, 0}), "GOAL", 24);
         g.SetActive(false);
         return g;
     };

@@ -145,7 +145,8 @@ TEST_F(Hud, ProfileAndLevelLabels) {
     for (const auto& c : cases) {
         GameObject& label = world().CreateObject(c.name, world().Find("Canvas"));
         label.AddComponent<Text>();
-        label.AddComponent<Counter_>();
+        // A scene text with the word that becomes the one-star score.
+        label.AddComponent<Counter_>().descriptions[0] = "Get scores";
         Frame();
         EXPECT_EQ(label.GetComponent<Text>()->text, c.shown) << c.name;
     }

@@ -360,7 +360,8 @@ def game_background():
     svg.path("M0 1110 Q160 1040 330 1100 Q480 1150 600 1090 Q670 1060 720 1080 L720 1280 L0 1280 Z", "#c84a88")
     # far-away lollipops, faded into the haze so the boosters in front stay readable
     haze = "#e07ab0"
-    for x, h, col in ((70, 150, "#ffd23f"), (650, 180, "#3fd0c0"), (560, 110, "#ff6b6b")):
+    # Their heads stay below the board (it ends near y 970), so none shows through its cells.
+    for x, h, col in ((70, 70, "#ffd23f"), (650, 80, "#3fd0c0"), (560, 62, "#ff6b6b")):
         svg.line(x, 1100, x, 1100 - h, mix("#fff4e0", haze, 0.35), 8)
         for k, c in enumerate((col, "#ffffff", col, "#ffffff")):
             svg.circle(x, 1100 - h, 38 - k * 9.5, mix(c, haze, 0.4))
