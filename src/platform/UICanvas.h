@@ -11,11 +11,12 @@ namespace sugarloop {
 class GameObject;
 class World;
 
-// The two UI roots. Objects under "Canvas" and "CanvasGlobal" are UI, laid out on the reference
-// canvas by their RectTransforms; "CanvasGlobal" lies on top of "Canvas".
+// The UI roots. Objects under "Canvas", "CanvasScore" and "CanvasGlobal" are UI, laid out on the
+// reference canvas by their RectTransforms; each lies on top of the one before (the floating
+// scores over the level's HUD, the global panels over both).
 class UICanvas {
 public:
-    static constexpr std::array<std::string_view, 2> RootNames{"Canvas", "CanvasGlobal"};
+    static constexpr std::array<std::string_view, 3> RootNames{"Canvas", "CanvasScore", "CanvasGlobal"};
 
     // Active UI objects in drawing order: roots in the order above, each subtree parent first.
     static std::vector<GameObject*> DrawOrder(const World& world);

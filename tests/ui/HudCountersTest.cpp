@@ -1,5 +1,10 @@
 #include "ui/HudFixture.h"
 
+#include <algorithm>
+
+#include "platform/Camera.h"
+#include "platform/UICanvas.h"
+
 #include "platform/Image.h"
 #include "player/ProfileKeys.h"
 #include "ui/Counter_.h"
@@ -107,6 +112,29 @@ TEST_F(Hud, StarMarkersStandAtTheThresholdsAndLightUpAsTheScorePasses) {
     EXPECT_FALSE(Visible(markers + "3/Lit"));
     EXPECT_NEAR(At(scoreBar).GetComponent<Image>()->fillAmount, 2500.0f / 3000, 1e-4);
     EXPECT_EQ(Shown(scoreLabel), "2500");
+}
+
+TEST_F(Hud, AScorePopupShowsTheNumberOverThePlaceItWasWonAndRisesAsItFades) {
+    StartLevel(OpenLevel(5, 5, "MODE 0\nLIMIT 0/20\nCOLOR LIMIT 6\nSTARS 1000/2000/3000\n"));
+    const Vector3 won{1.2f, -0.6f, 0};
+    level().PopupScore(60, won, 2);
+    Frame();
+    GameObject* popup = world().Find("CanvasScore")->Find("PopupScore");
+    ASSERT_NE(popup, nullptr);
+    const auto* label = popup->GetComponent<Text>();
+    EXPECT_TRUE(label->enabled);
+    EXPECT_EQ(label->text, "60");
+    const Vector3 over = UICanvas::ScreenToCanvas(world(), world().MainCamera()->WorldToScreenPoint(won));
+    const Rect first = popup->GetComponent<RectTransform>()->CanvasRect();
+    EXPECT_NEAR(first.Center().x, over.x, 0.5f);
+    EXPECT_NEAR(first.Center().y, over.y, 4);
+    const float alpha = label->color.a;
+    world().Advance(0.2f);
+    EXPECT_LT(popup->GetComponent<RectTransform>()->CanvasRect().Center().y, first.Center().y - 20) << "it rises";
+    EXPECT_LT(label->color.a, alpha) << "and fades";
+    EXPECT_NE(std::find(UICanvas::DrawOrder(world()).begin(), UICanvas::DrawOrder(world()).end(), popup),
+              UICanvas::DrawOrder(world()).end())
+        << "drawn with the UI";
 }
 
 TEST_F(Hud, GoalCountsDropWhenThePiecesArriveAtTheGoalPanel) {
