@@ -90,6 +90,7 @@ BoardScene BoardScene::Build(World& world) {
     }
     GameObject& noMatches = world.CreateObject("NoMoreMatches", scene.canvas);
     noMatches.SetActive(false);
+    HudBuilder::BuildMoments(world, *scene.canvas);
 
     scene.ai = &world.CreateObject("AI").AddComponent<AI>();
     world.CreateObject("EventsListener").AddComponent<EventsListener>();

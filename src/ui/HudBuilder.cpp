@@ -7,12 +7,14 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "ui/BoostIcon.h"
 #include "ui/BoostIndicator.h"
 #include "ui/BoostShop.h"
 #include "ui/Counter_.h"
+#include "ui/Flourish.h"
 #include "ui/GUIEvents.h"
 #include "ui/LevelPanels.h"
 #include "ui/MovesLabel.h"
@@ -187,6 +189,41 @@ BoostIcon& HudBuilder::BoosterButton(World& world, GameObject& parent, std::stri
         }
     });
     return icon;
+}
+
+namespace {
+// A banner over the middle of the board: a card with a title and a line under it.
+void Banner(World& world, GameObject& banner, const char* title, const char* line) {
+    banner.AddComponent<RectTransform>(Vector3{0.5f, 0.5f, 0}, 620, 230);
+    banner.localPosition = {0, -40, 0};
+    UiNode::Picture(banner, "panel");
+    UiNode::Caption(world, "Title", banner, {0, -35, 0}, 560, title, 66);
+    GameObject& under = UiNode::Make(world, line ? "Line" : "Score", banner, {0.5f, 0.5f}, 540, 60, {0, 55, 0});
+    UiNode::Label(under, line ? line : "", 38);
+    if (!line) under.AddComponent<Counter_>();
+    banner.AddComponent<Flourish>();
+}
+}  // namespace
+
+void HudBuilder::BuildMoments(World& world, GameObject& canvas) {
+    if (GameObject* gratz = canvas.Find("Gratz")) {
+        gratz->AddComponent<RectTransform>().Stretch();
+        for (GameObject* word : gratz->Children()) {
+            word->AddComponent<RectTransform>(Vector3{0.5f, 0.5f, 0}, 680, 170);
+            word->localPosition = {0, -60, 0};
+            Text& label = UiNode::Label(*word, word->name + "!", 104);
+            label.color = {1, 0.92f, 0.35f, 1};
+            label.outlineColor = {0.45f, 0.1f, 0.35f, 1};
+            label.outlineWidth = 6;
+            word->AddComponent<Flourish>().showSeconds = 1.2f;
+        }
+    }
+    if (GameObject* reshuffle = canvas.Find("NoMoreMatches")) {
+        Banner(world, *reshuffle, "No more matches", "The pieces are shuffled");
+        reshuffle->GetComponent<Flourish>()->showSeconds = 1.6f;
+    }
+    if (GameObject* reached = canvas.Find("CompleteLabel")) Banner(world, *reached, "Goal reached!", "Here comes the bonus");
+    if (GameObject* bonus = canvas.Find("PreCompleteBanner")) Banner(world, *bonus, "Sweet bonus!", nullptr);
 }
 
 }  // namespace sugarloop

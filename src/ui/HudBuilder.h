@@ -19,6 +19,9 @@ class World;
 class HudBuilder {
 public:
     static void Build(World& world, LevelManager& level);
+    // Dresses the level's moments of feedback on "Canvas": the compliments on a cascade, the
+    // reshuffle notice, the goal-reached banner and the bonus banner.
+    static void BuildMoments(World& world, GameObject& canvas);
     // A booster button with its stock badge, tick, buy marker and lock; an empty stock opens
     // the booster shop for its kind.
     static BoostIcon& BoosterButton(World& world, GameObject& parent, std::string name, Vector3 anchor, Vector3 offset,

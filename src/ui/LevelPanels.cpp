@@ -14,6 +14,7 @@
 #include "ui/AnimationManager.h"
 #include "ui/BoostShop.h"
 #include "ui/Counter_.h"
+#include "ui/Flourish.h"
 #include "ui/MenuComplete.h"
 #include "ui/PanelLayout.h"
 #include "ui/PreFailed.h"
@@ -153,6 +154,8 @@ void LevelPanels::BuildMenuComplete(World& world, GameObject& panel) {
         UiNode::Picture(UiNode::Make(world, "StarSlot" + std::to_string(i), box, centre, 140, 140, {x, y, 0}), "star_empty");
         GameObject& star = UiNode::Make(world, "Star" + std::to_string(i), box, centre, 140, 140, {x, y, 0});
         UiNode::Picture(star, "star");
+        // Each earned star lands with a bounce as its sound plays.
+        star.AddComponent<Flourish>();
         star.SetActive(false);
     }
     Caption(world, "ScoreCaption", box, centre, 400, 40, {0, -75, 0}, "SCORE", 30);

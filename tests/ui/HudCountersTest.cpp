@@ -137,6 +137,33 @@ TEST_F(Hud, AScorePopupShowsTheNumberOverThePlaceItWasWonAndRisesAsItFades) {
         << "drawn with the UI";
 }
 
+TEST_F(Hud, MomentsOfFeedbackPopInAndAComplimentHidesItself) {
+    StartLevel(OpenLevel(5, 5, "MODE 0\nLIMIT 0/20\nCOLOR LIMIT 6\nSTARS 1000/2000/3000\n"));
+    const struct {
+        const char* path;
+        std::string shown;
+        bool staysUp;
+    } cases[] = {
+        {"Canvas/Gratz/Fantastic", "Fantastic!", false},
+        {"Canvas/NoMoreMatches/Title", "No more matches", false},
+        {"Canvas/CompleteLabel/Title", "Goal reached!", true},
+        {"Canvas/PreCompleteBanner/Title", "Sweet bonus!", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Shown(c.path), c.shown);
+        GameObject& moment = std::string_view(c.path).starts_with("Canvas/Gratz") ? At(c.path) : *At(c.path).Parent();
+        moment.SetActive(true);
+        Frame();
+        EXPECT_GT(moment.localScale.x, 1.1f) << "it pops in";
+        world().Advance(0.5f);
+        EXPECT_NEAR(moment.localScale.x, 1, 0.01f) << "and settles";
+        world().Advance(1.5f);
+        EXPECT_EQ(moment.activeSelf(), c.staysUp);
+        moment.SetActive(false);
+    }
+}
+
 TEST_F(Hud, GoalCountsDropWhenThePiecesArriveAtTheGoalPanel) {
     StartLevel(OpenLevel(5, 5, "MODE 1\nLIMIT 0/20\nCOLOR LIMIT 6\nSTARS 100000/200000/300000\nCOLLECT COUNT 2\nCOLLECT ITEMS 1\n"));
     const char* icon = "Canvas/TopBar/Ingredients/Ingr1";
