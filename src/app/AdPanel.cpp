@@ -39,16 +39,32 @@ AdPanel& AdPanel::Build(World& world, GameObject& canvas, LocalAdvertising& sdk)
     auto& shade = card.AddComponent<Image>();
     shade.color = {0.08f, 0.05f, 0.16f, 0.92f};
     shade.raycastTarget = true;
-    GameObject& frame = Node(world, "Frame", card, {0.5f, 0.45f}, 600, 720);
+    // A frame that reads as an advertisement at a glance: the marking and an "AD" tag at the top,
+    // an offer's picture, its line, then the countdown and the way out, all inside the frame.
+    GameObject& frame = Node(world, "Frame", card, {0.5f, 0.5f}, 620, 800);
     frame.AddComponent<Image>("panel");
-    panel.title = &Label(world, "Marked", card, {0.5f, 0.22f}, "ADVERTISEMENT", 34);
-    Label(world, "Message", card, {0.5f, 0.42f}, "Sweet deals in the Sugarloop shop!", 36).wrap = true;
-    panel.countdown = &Label(world, "Countdown", card, {0.5f, 0.6f}, "", 30);
+    GameObject& tag = Node(world, "Tag", frame, {0, 0}, 76, 44);
+    tag.localPosition = {78, 64, 0};
+    tag.AddComponent<Image>().color = {1, 0.82f, 0.2f, 1};
+    tag.AddComponent<Text>("AD", 30).color = {0.25f, 0.12f, 0.3f, 1};
+    panel.title = &Label(world, "Marked", frame, {0.5f, 0}, "ADVERTISEMENT", 30);
+    panel.title->gameObject().localPosition = {40, 64, 0};
+    panel.title->gameObject().GetComponent<RectTransform>()->sizeDelta = {420, 48, 0};
+    GameObject& art = Node(world, "Art", frame, {0.5f, 0.5f}, 500, 333);
+    art.localPosition = {0, -110, 0};
+    art.AddComponent<Image>("ad_art");
+    Text& message = Label(world, "Message", frame, {0.5f, 0.5f}, "Sweet deals in the Sugarloop shop!", 40);
+    message.wrap = true;
+    message.gameObject().localPosition = {0, 115, 0};
+    message.gameObject().GetComponent<RectTransform>()->sizeDelta = {540, 110, 0};
+    panel.countdown = &Label(world, "Countdown", frame, {0.5f, 0.5f}, "", 30);
+    panel.countdown->gameObject().localPosition = {0, 205, 0};
 
-    GameObject& close = Node(world, "Close", card, {0.5f, 0.72f}, 260, 96);
+    GameObject& close = Node(world, "Close", frame, {0.5f, 0.5f}, 280, 100);
+    close.localPosition = {0, 305, 0};
     close.AddComponent<Image>("button_green");
     close.AddComponent<Button>([&sdk] { sdk.Close(); });
-    Label(world, "Label", close, {0.5f, 0.5f}, "Close", 36);
+    Label(world, "Label", close, {0.5f, 0.5f}, "Close", 40).gameObject().GetComponent<RectTransform>()->sizeDelta = {240, 80, 0};
 
     panel.card = &card;
     panel.closeButton = &close;

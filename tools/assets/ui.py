@@ -370,8 +370,40 @@ def game_background():
     return svg
 
 
+def ad_art():
+    """The stand-in advertisement's picture: a gift of sweets on a sunburst, the kind of shop
+    offer a game's own advertisement shows. No words: the panel writes those."""
+    w, h = 480, 320
+    svg = Svg(w, h)
+    svg.rect(0, 0, w, h, 26, svg.linear([(0, "#ffcf4a"), (1, "#ff7aa8")]))
+    cx, cy = w / 2, h * 0.58
+    for k in range(16):
+        a0, a1 = 2 * math.pi * k / 16, 2 * math.pi * (k + 0.5) / 16
+        svg.poly([(cx, cy), (cx + 600 * math.cos(a0), cy + 600 * math.sin(a0)), (cx + 600 * math.cos(a1), cy + 600 * math.sin(a1))],
+                 "#ffffff", opacity=0.18)
+    # the gift box
+    bw, bh = 170, 120
+    bx, by = cx - bw / 2, cy - 20
+    svg.rect(bx, by, bw, bh, 10, svg.linear([(0, "#6a5cff"), (1, "#3f2fc9")]), "#22185e", 4)
+    svg.rect(bx - 12, by - 34, bw + 24, 40, 10, svg.linear([(0, "#8c80ff"), (1, "#5a4be6")]), "#22185e", 4)
+    svg.rect(cx - 14, by - 34, 28, bh + 34, 0, "#ff4f8b", "#8a1f48", 3)
+    svg.path(f"M{cx:.1f} {by - 34:.1f} Q{cx - 60:.1f} {by - 90:.1f} {cx - 70:.1f} {by - 50:.1f} Q{cx - 60:.1f} {by - 30:.1f} {cx:.1f} {by - 34:.1f} Z",
+             "#ff4f8b", "#8a1f48", 3)
+    svg.path(f"M{cx:.1f} {by - 34:.1f} Q{cx + 60:.1f} {by - 90:.1f} {cx + 70:.1f} {by - 50:.1f} Q{cx + 60:.1f} {by - 30:.1f} {cx:.1f} {by - 34:.1f} Z",
+             "#ff4f8b", "#8a1f48", 3)
+    # sweets spilling out beside it
+    for x, y, col in ((cx - 140, cy + 60, "#3fd0c0"), (cx + 140, cy + 64, "#ffd23f"), (cx - 105, cy + 100, "#ff6b6b"),
+                      (cx + 110, cy + 104, "#9b5cff")):
+        svg.circle(x, y, 26, col, darken(col, 0.45), 4)
+        svg.ellipse(x - 8, y - 9, 9, 5, "#ffffff", opacity=0.7)
+    for x, y, r in ((70, 60, 9), (410, 50, 12), (380, 130, 7), (100, 150, 6), (250, 34, 8)):
+        svg.poly(star_pts(x, y, r, r * 0.35, n=4, rot=0), "#ffffff", opacity=0.9)
+    return svg
+
+
 def all_sprites():
     return {
+        "ad_art": ad_art(),
         "panel": panel(),
         "button_green": button(pal.BUTTONS["green"]),
         "button_orange": button(pal.BUTTONS["orange"]),
