@@ -13,10 +13,12 @@ class RecordingWebOpener final : public WebOpener {
 public:
     bool Open(std::string_view url) override {
         opened.emplace_back(url);
-        return true;
+        return !refuses;
     }
 
     std::vector<std::string> opened;
+    // Plays a machine with no browser: every address fails to open.
+    bool refuses = false;
 };
 
 }  // namespace sugarloop

@@ -26,7 +26,9 @@ void OpenGemsShop(World& world) {
 
 void OpenStorePage(World& world, bool remember) {
     const CanvasGlobalUI* canvas = CanvasGlobalUI::Instance;
-    if (canvas && !canvas->storePageUrl.empty()) world.Web().Open(canvas->storePageUrl);
+    if (!canvas || canvas->storePageUrl.empty() || !world.Web().Open(canvas->storePageUrl)) {
+        PanelActions::Notice(world, "The store page could not be opened");
+    }
     if (remember) {
         world.Prefs().SetInt("RateUsOpened", 1);
         world.Prefs().Save();
@@ -145,7 +147,7 @@ void AnimationManager::PlayTutorial() {
 
 void AnimationManager::BuyLifeShop() {
     PanelActions::Click();
-    OpenLifeShop();
+    if (!OpenLifeShop() && InitScript::Instance) PanelActions::Notice(world(), "Your lives are full!");
 }
 
 void AnimationManager::BuyLife(GameObject& button) {
@@ -231,7 +233,9 @@ void AnimationManager::RateUsmenu() { OpenStorePage(world(), true); }
 
 void AnimationManager::MoreGamesLink() {
     const CanvasGlobalUI* canvas = CanvasGlobalUI::Instance;
-    if (canvas && !canvas->moreGamesUrl.empty()) world().Web().Open(canvas->moreGamesUrl);
+    if (!canvas || canvas->moreGamesUrl.empty() || !world().Web().Open(canvas->moreGamesUrl)) {
+        PanelActions::Notice(world(), "Our games page could not be opened");
+    }
 }
 
 void AnimationManager::InviteFriendsMenu() { PanelActions::Show(world(), "FacebookInviteMenu"); }

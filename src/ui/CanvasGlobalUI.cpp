@@ -98,7 +98,10 @@ void CanvasGlobalUI::BuyLifeShop() {
     PanelActions::Click();
     if (!InitScript::Instance) return;
     refillCost = InitScript::Instance->LifeRefillPrice();
-    if (InitScript::Lifes >= InitScript::Instance->CapOfLife) return;
+    if (InitScript::Lifes >= InitScript::Instance->CapOfLife) {
+        PanelActions::Notice(world(), "Your lives are full!");
+        return;
+    }
     Open(LiveShop);
     if (GameObject* shop = LiveShop.Get()) {
         if (GameObject* price = shop->Find("Image/BuyLife/Price")) {

@@ -9,6 +9,7 @@
 #include "platform/World.h"
 #include "ui/AnimationManager.h"
 #include "ui/Counter_.h"
+#include "ui/PanelActions.h"
 #include "ui/PanelControllers.h"
 #include "ui/SettingMenu.h"
 #include "ui/GUIEvents.h"
@@ -192,6 +193,7 @@ void BuildTutorialGame(World& world, GameObject& panel, AnimationManager& contro
 }  // namespace
 
 void MenuPanels::Build(World& world) {
+    PanelActions::BuildNotice(world);
     PanelControllers::Dress(world, {
         {"MainMenu", BuildMainMenu},
         {"MenuPlay", BuildMenuPlay},

@@ -23,6 +23,11 @@ public:
     static void MapScrolling(bool on);
     // The map music from its start.
     static void MapMusic();
+    // A short message over the screen that hides itself: the answer to a button that can do
+    // nothing now (lives already full, an address that would not open).
+    static void Notice(World& world, std::string_view text);
+    // Builds the notice's object under "CanvasGlobal", hidden.
+    static void BuildNotice(World& world);
 };
 
 }  // namespace sugarloop

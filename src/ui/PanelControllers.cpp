@@ -18,7 +18,10 @@ void PanelControllers::Attach(World& world) {
         }
     }
     for (GameObject* panel : panels) {
-        if (panel->name == "BlankLoading" || panel->name == "AdCard" || panel->GetComponent<AnimationManager>()) continue;
+        if (panel->name == "BlankLoading" || panel->name == "AdCard" || panel->name == "Notice" ||
+            panel->GetComponent<AnimationManager>()) {
+            continue;
+        }
         panel->AddComponent<AnimationManager>();
     }
 }

@@ -10,6 +10,7 @@
 #include "ui/CanvasGlobalUI.h"
 #include "ui/GUIEvents.h"
 #include "ui/LevelsMap.h"
+#include "ui/PanelActions.h"
 #include "ui/MenuFixture.h"
 #include "ui/Tutorial.h"
 
@@ -254,6 +255,24 @@ TEST_F(GlobalPanels, TheStartPanelShowsTheBestScoreAndResetsThePreLevelBoosters)
     ChooseLevel();  // opening again unticks it
     EXPECT_EQ(level().BoostPackage, 0);
     EXPECT_FALSE(packages.GetComponent<BoostIcon>()->check);
+}
+
+TEST_F(GlobalPanels, ButtonsThatCanDoNothingNowSaySoInANoticeThatLeavesTheMapFree) {
+    const auto notice = [&] { return Panel("Notice")->activeSelf() ? Label("Notice", "Text") : std::string("(hidden)"); };
+    canvas->BuyLifeShop();  // the lives are full
+    EXPECT_FALSE(Panel("LiveShop")->activeSelf());
+    EXPECT_EQ(notice(), "Your lives are full!");
+    EXPECT_FALSE(PanelActions::AnyGlobalOpen(world())) << "the notice is not a panel: the map still takes taps";
+    world().Advance(2.5f);
+    EXPECT_EQ(notice(), "(hidden)");
+
+    world().RecordedWeb().refuses = true;
+    Open("MainMenu");
+    Controller("MainMenu").RateUs();
+    EXPECT_EQ(notice(), "The store page could not be opened");
+    canvas->moreGamesUrl.clear();
+    Controller("MainMenu").MoreGamesLink();
+    EXPECT_EQ(notice(), "Our games page could not be opened");
 }
 
 }  // namespace
