@@ -81,6 +81,8 @@ void BuildMenuPause(World& world, GameObject& panel, AnimationManager& controlle
 
 void BuildMainMenu(World& world, GameObject& panel, AnimationManager& controller) {
     UiNode::Shade(panel);
+    // The main menu is a screen of its own: the map's buttons do not show through it.
+    panel.GetComponent<Image>()->color.a = 0.9f;
     UiNode::Caption(world, "Title", panel, {0, -300, 0}, 640, "Sugarloop", 110);
     UiNode::Caption(world, "Tagline", panel, {0, -180, 0}, 600, "Swap, match and cascade!", 40);
     UiNode::TextButton(world, "Play", panel, {0, 80, 0}, "button_green", "Play", [&controller] { controller.GoToMap(); });

@@ -6,6 +6,7 @@
 #include "platform/World.h"
 #include "ui/AnimationManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/StackedPanel.h"
 
 namespace sugarloop {
 
@@ -35,6 +36,11 @@ void PanelControllers::Dress(World& world, std::initializer_list<std::pair<std::
         if (!controller) continue;
         build(world, *panel, *controller);
         PanelLayout::KeepInside(*panel);
+        // A panel may be opened over: it then leaves the closing and the dimming to the top one.
+        auto& stacked = panel->AddComponent<StackedPanel>();
+        for (const char* path : {"Close", "Image/Close"}) {
+            if (GameObject* close = panel->Find(path)) stacked.closeButtons.emplace_back(close);
+        }
     }
 }
 

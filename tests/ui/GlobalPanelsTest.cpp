@@ -5,6 +5,7 @@
 
 #include "platform/ScriptedReachability.h"
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/Text.h"
 #include "ui/BoostIcon.h"
 #include "ui/CanvasGlobalUI.h"
@@ -273,6 +274,21 @@ TEST_F(GlobalPanels, ButtonsThatCanDoNothingNowSaySoInANoticeThatLeavesTheMapFre
     canvas->moreGamesUrl.clear();
     Controller("MainMenu").MoreGamesLink();
     EXPECT_EQ(notice(), "Our games page could not be opened");
+}
+
+TEST_F(GlobalPanels, APanelOpenedOverAnotherIsTheOnlyOneToOfferACloseButtonAndToDim) {
+    Open("MainMenu");
+    const auto shaded = [&](std::string_view panel) { return Panel(panel)->GetComponent<Image>()->enabled; };
+    ASSERT_TRUE(Panel("MainMenu")->Find("Close")->activeSelf());
+    Open("Tutorial");
+    EXPECT_FALSE(Panel("MainMenu")->Find("Close")->activeSelf());
+    EXPECT_FALSE(shaded("MainMenu"));
+    EXPECT_TRUE(Panel("Tutorial")->Find("Image/Close")->activeSelf());
+    EXPECT_TRUE(shaded("Tutorial"));
+    Panel("Tutorial")->SetActive(false);
+    world().Step(frame);
+    EXPECT_TRUE(Panel("MainMenu")->Find("Close")->activeSelf()) << "uncovered, it is whole again";
+    EXPECT_TRUE(shaded("MainMenu"));
 }
 
 }  // namespace
