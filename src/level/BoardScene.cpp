@@ -1,6 +1,7 @@
 #include "level/BoardScene.h"
 
 #include "board/AI.h"
+#include "level/BoardEntryMask.h"
 #include "level/BoardPrefabs.h"
 #include "level/EventsListener.h"
 #include "level/GameFieldAnim.h"
@@ -70,6 +71,7 @@ BoardScene BoardScene::Build(World& world) {
 
     GameObject& controller = world.CreateObject("LevelManager");
     scene.level = &controller.AddComponent<LevelManager>();
+    controller.AddComponent<BoardEntryMask>();
     LevelManager& level = *scene.level;
     level.GameField = &field;
     level.scoresColors = pieceColors;

@@ -3,6 +3,7 @@
 #include "level/EventsListener.h"
 #include "level/LevelSimulation.h"
 #include "platform/Camera.h"
+#include "platform/SpriteRenderer.h"
 #include "player/ProfileKeys.h"
 #include "ui/ProgressBarScript.h"
 
@@ -218,6 +219,31 @@ TEST_F(LevelPlay, TestSwitchSkipsTheMap) {
     level().gameStatus(GameState::Map);
     EXPECT_EQ(world().Prefs().GetInt("OpenLevelTest", -1), 0);
     EXPECT_TRUE(level().levelLoaded);
+}
+
+}  // namespace
+}  // namespace sugarloop::testing
+
+namespace sugarloop::testing {
+namespace {
+
+TEST_F(LevelPlay, APieceIsDrawnOnlyOnceItHasComeInThroughTheBoardsTopEdge) {
+    Start(OpenLevel(5, 5, "MODE 0\nLIMIT 0/20\nCOLOR LIMIT 5\nSTARS 100000/200000/300000\n"));
+    Item* piece = board->PieceAt(2, 0);
+    ASSERT_NE(piece, nullptr);
+    GameObject& object = piece->gameObject();
+    const Vector3 home = object.Position();
+    const float cell = home.y - board->PieceAt(2, 1)->gameObject().Position().y;
+    const auto drawn = [&] { return object.GetComponent<SpriteRenderer>()->enabled; };
+    const struct {
+        float above;
+        bool shown;
+    } cases[] = {{0, true}, {0.45f, true}, {0.55f, false}, {3, false}, {0.2f, true}};
+    for (const auto& c : cases) {
+        object.SetPosition({home.x, home.y + c.above * cell, home.z});
+        world().Step(frame);
+        EXPECT_EQ(drawn(), c.shown) << c.above << " of a cell above the top row";
+    }
 }
 
 }  // namespace
