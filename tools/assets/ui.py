@@ -370,6 +370,17 @@ def game_background():
     return svg
 
 
+def page_dot(lit):
+    """The help pages' place marker: a pale dot per page, the current one lit pink."""
+    svg = Svg(32, 32)
+    if lit:
+        svg.circle(16, 16, 13, "#ff5fa2", "#943d5f", 3)
+        svg.circle(12, 11, 4, "#ffffff", opacity=0.7)
+    else:
+        svg.circle(16, 16, 12, "#e8c9d8", "#b06a8c", 3)
+    return svg
+
+
 def ad_art():
     """The stand-in advertisement's picture: a gift of sweets on a sunburst, the kind of shop
     offer a game's own advertisement shows. No words: the panel writes those."""
@@ -404,6 +415,8 @@ def ad_art():
 def all_sprites():
     return {
         "ad_art": ad_art(),
+        "dot_on": page_dot(True),
+        "dot_off": page_dot(False),
         "panel": panel(),
         "button_green": button(pal.BUTTONS["green"]),
         "button_orange": button(pal.BUTTONS["orange"]),
