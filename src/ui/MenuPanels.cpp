@@ -83,8 +83,13 @@ void BuildMainMenu(World& world, GameObject& panel, AnimationManager& controller
     UiNode::Shade(panel);
     // The main menu is a screen of its own: the map's buttons do not show through it.
     panel.GetComponent<Image>()->color.a = 0.9f;
-    UiNode::Caption(world, "Title", panel, {0, -300, 0}, 640, "Sugarloop", 110);
-    UiNode::Caption(world, "Tagline", panel, {0, -180, 0}, 600, "Swap, match and cascade!", 40);
+    // The logo: the swirl lollipop over the name in candy colours.
+    UiNode::Picture(UiNode::Make(world, "Logo", panel, centre, 190, 190, {0, -420, 0}), "loading_candy");
+    Text& name = UiNode::Caption(world, "Title", panel, {0, -270, 0}, 660, "Sugarloop", 118);
+    name.color = {1, 0.86f, 0.94f, 1};
+    name.outlineColor = {0.45f, 0.1f, 0.35f, 1};
+    name.outlineWidth = 7;
+    UiNode::Caption(world, "Tagline", panel, {0, -165, 0}, 600, "Swap, match and cascade!", 40);
     UiNode::TextButton(world, "Play", panel, {0, 80, 0}, "button_green", "Play", [&controller] { controller.GoToMap(); });
     UiNode::TextButton(world, "Help", panel, {0, 205, 0}, "button_blue", "How to play", [&controller] { controller.Info(); });
     GameObject& settings = UiNode::TextButton(world, "Settings", panel, {0, 330, 0}, "button_blue", "Settings", [] {});
