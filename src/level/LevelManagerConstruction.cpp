@@ -150,7 +150,10 @@ void LevelManager::GenerateOutline() {
 GameObject& LevelManager::CreateOutline(Square* square) {
     GameObject& piece = world().CreateObject("outline", &square->gameObject());
     piece.localPosition = {};
-    piece.AddComponent<SpriteRenderer>(outline1, 1);
+    // As large as the cell, so the pieces of neighbouring cells meet in one continuous frame.
+    auto& picture = piece.AddComponent<SpriteRenderer>(outline1, 1);
+    picture.width = squareWidth;
+    picture.height = squareHeight;
     return piece;
 }
 
