@@ -146,8 +146,8 @@ void LevelPanels::BuildMenuComplete(World& world, GameObject& panel) {
     UiNode::Shade(panel);
     GameObject& box = UiNode::Make(world, "Image", panel, centre, 620, 860, {0, -20, 0});
     UiNode::Picture(box, "panel");
-    Caption(world, "Title", box, centre, 560, 70, {0, -360, 0}, "Level complete!", 54);
-    AddCounter(world, "Level", box, {0, -300, 0}, 400, 36);
+    Caption(world, "Title", box, centre, 560, 70, {0, -340, 0}, "Level complete!", 54);
+    AddCounter(world, "Level", box, {0, -285, 0}, 400, 36);
     for (int i = 1; i <= 3; ++i) {
         const float x = 170.0f * static_cast<float>(i - 2);
         const float y = i == 2 ? -205.0f : -185.0f;

@@ -8,6 +8,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "platform/World.h"
+#include "ui/PanelLayout.h"
 
 namespace sugarloop {
 
@@ -31,6 +32,14 @@ Text& UiNode::Label(GameObject& object, std::string text, int fontSize) {
     Text& label = object.AddComponent<Text>(std::move(text), fontSize);
     label.outlineColor = outline;
     label.outlineWidth = fontSize >= 40 ? 3 : 2;
+    // On a cream card, dark ink reads better than white: the type rule of every panel.
+    const GameObject* frame = PanelLayout::FrameOf(object);
+    const auto* card = frame ? frame->GetComponent<Image>() : nullptr;
+    if (card && card->sprite == "panel") {
+        label.color = ink;
+        label.outlineColor = {1, 1, 1, 1};
+        label.outlineWidth = 2;
+    }
     return label;
 }
 
