@@ -1,11 +1,15 @@
-// The benchmarks' main(): Google Benchmark's own, which also answers --version.
+// The benchmarks' main(): Google Benchmark's own, which also answers --version and keeps the
+// game's log off the table of figures.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string_view>
 
+#include <spdlog/spdlog.h>
+
 #include "Version.h"
+#include "platform/Logging.h"
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
@@ -14,6 +18,7 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
+    sugarloop::Logging::ToStandardError(spdlog::level::warn);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

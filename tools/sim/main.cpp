@@ -44,7 +44,8 @@ constexpr std::string_view usage =
     "the win rate, mean moves used, mean score, the stars given and the mean game seconds per run.\n"
     "Levels are played and listed in level order (2.txt before 10.txt); a file the game cannot\n"
     "read stops the run before any play, with its line and fault.\n"
-    "--record FILE writes the first run of the first level as a replay: its level, seed and moves.\n"
+    "--record FILE writes the first run of the first level in that order as a replay: its level,\n"
+    "seed and moves.\n"
     "--replay FILE plays such a recording back move for move and prints the final state.\n";
 
 SwipeDirection ParseDirection(const std::string& name) {
