@@ -131,8 +131,7 @@ Options ParseOptions(std::span<char*> args) {
         }
     }
     if (!options.replay && options.levels.empty()) throw std::invalid_argument("no level file given");
-    std::stable_sort(options.levels.begin(), options.levels.end(),
-                     [](const std::string& a, const std::string& b) { return sugarloop::tools::LevelOrder(a, b); });
+    std::stable_sort(options.levels.begin(), options.levels.end(), sugarloop::tools::LevelOrder);
     return options;
 }
 
