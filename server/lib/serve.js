@@ -25,7 +25,7 @@ function serveFromStateDir(name, script, main) {
       process.on('SIGINT', stop);
     })
     .catch((error) => {
-      console.error(`${name} failed to start: ${error && error.stack ? error.stack : error}`);
+      console.error(`${name} failed to start: ${error instanceof Error ? error.message : error}`);
       process.exit(1);
     });
 }
