@@ -13,8 +13,13 @@ const settings = JSON.parse(fs.readFileSync(path.join(dir, 'settings.json'), 'ut
 const parseUrl = `http://127.0.0.1:${port('parse')}/parse`;
 const graphUrl = `http://127.0.0.1:${port('graph')}`;
 
-async function parse(method, route, { body, session, query } = {}) {
-  const url = new URL(`${parseUrl}${route}`);
+// Instance 1 is the one the settings fragment names; the check starts two.
+function instanceUrl(instance) {
+  return instance === 1 ? parseUrl : `http://127.0.0.1:${port(`parse-${instance}`)}/parse`;
+}
+
+async function parse(method, route, { body, session, query, instance = 1 } = {}) {
+  const url = new URL(`${instanceUrl(instance)}${route}`);
   for (const [key, value] of Object.entries(query || {})) {
     url.searchParams.set(key, typeof value === 'string' ? value : JSON.stringify(value));
   }
