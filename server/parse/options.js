@@ -24,9 +24,8 @@ function parseOptions({ secrets, settings, ports, serverURL, redisSocket }) {
     },
     allowClientClassCreation: false,
     // Friends read each other's display names through include=userid; the protected fields
-    // below keep everything else of a user private.
+    // of the schema keep everything else of a user private.
     enforcePrivateUsers: false,
-    protectedFields: { _User: { '*': ['email', 'authData', 'profile'] } },
     enableAnonymousUsers: true,
     auth: {
       facebook: {
