@@ -12,6 +12,7 @@
 
 #include "app/GameServices.h"
 #include "app/LevelLauncher.h"
+#include "app/QuitSignals.h"
 #include "board/AI.h"
 #include "board/Item.h"
 #include "board/Square.h"
@@ -119,6 +120,7 @@ int DesktopGame::Run() {
     if (made) spdlog::error("could not create the data folder {}: {}", dataDir.string(), made.message());
 
     const WindowSize size = ReadWindowSize();
+    const QuitSignals quitSignals;
     SdlNativeDialogs dialogs;
     SdlWindow window("Sugarloop", size.width, size.height);
     dialogs.SetParent(window.Window());
@@ -161,23 +163,29 @@ int DesktopGame::Run() {
 
     SdlEventPump events(window, world.input);
     FramePacer pacer;
-    while (Frame(world, window, renderer, events, pacer)) {
-        if (loading.AfterFrame() == LoadingScene::Stage::Failed) return 2;
+    bool failed = false;
+    while (!failed && Frame(world, window, renderer, events, pacer)) {
+        failed = loading.AfterFrame() == LoadingScene::Stage::Failed;
     }
+    if (options.stats && !failed) PrintStats(scene);
+    // Quitting is a scene change to nothing: the profile saves the lives countdown as it goes.
+    world.Shutdown();
     if (prefs) prefs->Save();
-    if (options.stats) {
-        std::fputs(stats.Report().c_str(), stdout);
-        if (const LevelManager* level = scene.level) {
-            std::printf("stats: level %d state %d score %d lives %d\n", level->currentLevel, static_cast<int>(level->gameStatus()),
-                        level->Score, InitScript::Lifes);
-            std::string open;
-            for (const GameObject* panel : scene.canvasGlobal->Children()) {
-                if (panel->activeSelf()) open += " " + panel->name;
-            }
-            std::printf("stats: open panels:%s\n", open.c_str());
-        }
-    }
+    if (failed) return 2;
     return exitCode;
+}
+
+void DesktopGame::PrintStats(const BoardScene& scene) const {
+    std::fputs(stats.Report().c_str(), stdout);
+    const LevelManager* level = scene.level;
+    if (!level) return;
+    std::printf("stats: level %d state %d score %d lives %d\n", level->currentLevel, static_cast<int>(level->gameStatus()),
+                level->Score, InitScript::Lifes);
+    std::string open;
+    for (const GameObject* panel : scene.canvasGlobal->Children()) {
+        if (panel->activeSelf()) open += " " + panel->name;
+    }
+    std::printf("stats: open panels:%s\n", open.c_str());
 }
 
 BoardScene DesktopGame::OpenGame(World& world, GameServices& services, NativeDialogs& dialogs) const {
@@ -219,7 +227,7 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
     if (drawing) renderer.Present();
     stats.EndFrame();
     if (drawing) stats.FirstFramePresented();
-    return now < QuitTime() && !world.QuitRequested();
+    return now < QuitTime() && !world.QuitRequested() && !QuitSignals::Raised();
 }
 
 bool DesktopGame::Resting(World& world) {

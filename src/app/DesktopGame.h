@@ -48,6 +48,8 @@ private:
     bool Resting(World& world);
     // A scripted "hint": the drag of the move the move search finds, as timed pointer events.
     void ScheduleHintedDrag(World& world, double at);
+    // The frame figures and, in a level, where the game stands (--stats).
+    void PrintStats(const BoardScene& scene) const;
     // Game seconds after which the run ends: --quit-after, else the last screenshot, else never.
     double QuitTime() const;
 

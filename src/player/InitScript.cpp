@@ -34,7 +34,7 @@ std::map<std::string, std::string> InitScript::otherData;
 InitScript::InitScript(CalendarClock& calendar, Notifications& notifications)
     : calendar(calendar), notifications(notifications) {}
 
-// The world does not call OnDestroy when it is torn down, so the singleton lets go here.
+// However the world ends, the singleton lets go with its component.
 InitScript::~InitScript() {
     if (Instance != this) return;
     Instance = nullptr;
