@@ -161,6 +161,7 @@ std::string ReadSize(std::string_view value, LevelDefinition& level) {
     level.maxCols = cols;
     level.maxRows = rows;
     level.levelSquaresFile.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), SquareBlocks{});
+    level.levelSquaresHoldRecords = true;
     return {};
 }
 
@@ -212,7 +213,7 @@ std::string ReadGridRow(std::string_view line, int64_t row, LevelDefinition& lev
     std::string fault = ForEachCode(line, [&](int64_t column, std::string_view code) -> std::string {
         if (code.size() < 2) return "cell code of one character: " + Quoted(code);
         if (!IsDigit(code[0]) || !IsDigit(code[1])) return "cell code not two digits: " + Quoted(code);
-        if (cells.empty()) return "grid row before \"SIZE \"";
+        if (!level.levelSquaresHoldRecords) return "grid row before \"SIZE \"";
         // Past row 2^31 the position could overflow; no board reaches that far anyway.
         int64_t at = row <= INT_MAX ? position(column) : -1;
         if (at < 0 || at >= static_cast<int64_t>(cells.size())) {
