@@ -232,7 +232,8 @@ std::string ReadGridRow(std::string_view line, int64_t row, LevelDefinition& lev
     return {};
 }
 
-// Calls read(line) for every non-empty line; the first fault stops the reading and is recorded.
+// Calls read(line, its 1-based number) for every non-empty line; the first fault stops the
+// reading and is recorded.
 template <typename ReadLine>
 void ReadLines(std::string_view text, LevelReadResult& result, ReadLine read) {
     size_t number = 0;
@@ -243,8 +244,9 @@ void ReadLines(std::string_view text, LevelReadResult& result, ReadLine read) {
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         if (line.empty()) continue;
-        if (std::string fault = read(line); !fault.empty()) {
-            result.stoppedAtLine = static_cast<int>(std::min<size_t>(number, INT_MAX));
+        const int lineNumber = static_cast<int>(std::min<size_t>(number, INT_MAX));
+        if (std::string fault = read(line, lineNumber); !fault.empty()) {
+            result.stoppedAtLine = lineNumber;
             result.fault = std::move(fault);
             return;
         }
@@ -264,7 +266,7 @@ LevelReadResult LevelTextReader::ProcessGameDataFromString(std::string_view mapT
     std::string scratch;
     int64_t gridRow = 0;
     unsigned seen = 0;
-    ReadLines(mapText, result, [&](std::string_view line) -> std::string {
+    ReadLines(mapText, result, [&](std::string_view line, int lineNumber) -> std::string {
         const Keyword* keyword = KeywordOf(line);
         // A row without codes still uses up its row of the board.
         if (keyword == nullptr) return ReadGridRow(line, gridRow++, level);
@@ -279,7 +281,10 @@ LevelReadResult LevelTextReader::ProcessGameDataFromString(std::string_view mapT
             }
             case LineKind::Size: {
                 std::string fault = ReadSize(value, level);
-                if (fault.empty()) result.sizeLineRead = true;
+                if (fault.empty()) {
+                    result.sizeLineRead = true;
+                    result.sizeLine = lineNumber;
+                }
                 return fault;
             }
             case LineKind::Limit: {
@@ -291,8 +296,11 @@ LevelReadResult LevelTextReader::ProcessGameDataFromString(std::string_view mapT
                 }
                 return fault;
             }
-            case LineKind::ColorLimit:
-                return ToInt(value, level.colorLimit);
+            case LineKind::ColorLimit: {
+                std::string fault = ToInt(value, level.colorLimit);
+                if (fault.empty()) result.colorLimitLine = lineNumber;
+                return fault;
+            }
             case LineKind::Stars: {
                 std::array<int, 3> stars{};
                 std::string fault = ToIntsNeeded(value, stars, keyword->word);
@@ -326,7 +334,7 @@ LevelReadResult LevelTextReader::ProcessGameDataFromString(std::string_view mapT
 LevelReadResult LevelTextReader::ReadTargetAndLimit(std::string_view mapText, Target& tar, LIMIT& limitType) {
     LevelReadResult result;
     std::string scratch;
-    ReadLines(mapText, result, [&](std::string_view line) -> std::string {
+    ReadLines(mapText, result, [&](std::string_view line, int) -> std::string {
         if (line.starts_with("MODE")) {
             int mode = 0;
             std::string fault = ToInt(ValueText(line, "MODE", scratch), mode);

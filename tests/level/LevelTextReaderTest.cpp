@@ -482,8 +482,8 @@ protected:
         dir = std::filesystem::path(::testing::TempDir()) / ("sugarloop-levels-" + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "levels");
-        Write("levels/1.txt", "MODE 3\nSIZE 2/2\nLIMIT 0/20\nCOLOR LIMIT 4\nSTARS 1/2/3\n20 13\n00 50\n");
-        Write("levels/2.txt", "MODE 0\nSIZE 2/2\nLIMIT 0/20\nCOLOR LIMIT 4\n");
+        Write("levels/1.txt", "MODE 3\nSIZE 3/2\nLIMIT 0/20\nCOLOR LIMIT 4\nSTARS 1/2/3\n20 13 10\n00 50 10\n");
+        Write("levels/2.txt", "MODE 0\nSIZE 4/1\nLIMIT 0/20\nCOLOR LIMIT 4\n");
         Write("levels/10.txt", "MODE 0\nSIZE 2/2\n\nMODE x\n");
         Write("levels/notes.md", "not a level");
     }
@@ -525,9 +525,9 @@ TEST_F(LevelsTool, DumpPrintsWhatTheReaderRead) {
     ASSERT_EQ(run.status, 0) << run.err;
     nlohmann::json level = nlohmann::json::parse(run.out);
     EXPECT_EQ(level, nlohmann::json::parse(R"({
-        "target": 3, "maxCols": 2, "maxRows": 2, "limitType": 0, "Limit": 20, "colorLimit": 4,
+        "target": 3, "maxCols": 3, "maxRows": 2, "limitType": 0, "Limit": 20, "colorLimit": 4,
         "star1": 1, "star2": 2, "star3": 3, "ingrCountTarget": [0, 0, 0, 0], "collectItems": [0, 0, 0, 0],
-        "ingrTarget": [0, 0], "levelSquaresFile": [[2, 0], [1, 3], [0, 0], [5, 0]],
+        "ingrTarget": [0, 0], "levelSquaresFile": [[2, 0], [1, 3], [1, 0], [0, 0], [5, 0], [1, 0]],
         "levelLoaded": true, "stoppedAtLine": null})"));
 }
 

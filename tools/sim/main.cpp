@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "level/LevelPlayability.h"
 #include "level/LevelSimulation.h"
 #include "../common/ToolMain.h"
 
@@ -49,6 +50,13 @@ nlohmann::json ResultJson(const SimResult& result) {
             {"seconds", result.seconds}};
 }
 
+// A level that cannot be played is refused before any run: it would only regenerate its board.
+void RefuseUnplayable(const std::string& file, const std::string& text) {
+    const auto fault = sugarloop::LevelPlayability::FaultOf(text);
+    if (!fault) return;
+    throw std::runtime_error(file + (fault->line ? ":" + std::to_string(*fault->line) : std::string()) + ": " + fault->text);
+}
+
 int Replay(const std::string& file, bool json) {
     nlohmann::json recording;
     try {
@@ -64,7 +72,9 @@ int Replay(const std::string& file, bool json) {
         moves.push_back({move.at(0).get<int>(), move.at(1).get<int>(), ParseDirection(move.at(2).get<std::string>())});
     }
     const std::string level = recording.at("level").get<std::string>();
-    const auto result = LevelSimulation::Play(ReadFile(level), recording.at("seed").get<uint32_t>(), &moves);
+    const std::string text = ReadFile(level);
+    RefuseUnplayable(level, text);
+    const auto result = LevelSimulation::Play(text, recording.at("seed").get<uint32_t>(), &moves);
     if (!result) throw std::runtime_error(level + " cannot be read; check it with sugarloop-levels check");
     if (json) {
         nlohmann::json out = ResultJson(*result);
@@ -122,6 +132,7 @@ int Run(const Options& options) {
     int failures = 0;
     for (const std::string& file : options.levels) {
         const std::string text = ReadFile(file);
+        RefuseUnplayable(file, text);
         int wins = 0, finished = 0;
         double moves = 0, score = 0, seconds = 0;
         std::array<int, 4> stars{};
