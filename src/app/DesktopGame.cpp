@@ -34,6 +34,7 @@
 #include "platform/sdl/SdlNativeDialogs.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/XdgWebOpener.h"
+#include "platform/local/DataDirectoryLock.h"
 #include "platform/sqlite/SqlitePlayerPrefs.h"
 
 namespace sugarloop {
@@ -118,6 +119,14 @@ int DesktopGame::Run() {
     std::error_code made;
     std::filesystem::create_directories(dataDir, made);
     if (made) spdlog::error("could not create the data folder {}: {}", dataDir.string(), made.message());
+    const DataDirectoryLock lock(dataDir);
+    if (lock.state() == DataDirectoryLock::State::HeldElsewhere) {
+        std::fprintf(stderr, "sugarloop: the game is already running with the data folder %s\n", dataDir.c_str());
+        return 1;
+    }
+    if (lock.state() == DataDirectoryLock::State::Unavailable) {
+        spdlog::warn("{}; a second game on this data folder would go unnoticed", lock.fault());
+    }
 
     const WindowSize size = ReadWindowSize();
     const QuitSignals quitSignals;
