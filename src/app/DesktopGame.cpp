@@ -7,7 +7,6 @@
 #include <random>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include "app/GameServices.h"
@@ -55,25 +54,6 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 }  // namespace
-
-DesktopGame::WindowSize DesktopGame::ReadWindowSize() const {
-    WindowSize size;
-    const std::filesystem::path file = Settings::Resolve(options.config);
-    if (const auto text = ReadFile(file)) {
-        const auto settings = nlohmann::json::parse(*text, nullptr, false);
-        if (settings.is_discarded() || !settings.is_object()) {
-            spdlog::error("{} is not a JSON object; using the default settings", file.string());
-        } else {
-            size.width = std::max(100, settings.value("window_width", size.width));
-            size.height = std::max(100, settings.value("window_height", size.height));
-        }
-    } else if (options.config) {
-        spdlog::error("could not read the settings file {}; using the default settings", file.string());
-    }
-    if (options.width) size.width = *options.width;
-    if (options.height) size.height = *options.height;
-    return size;
-}
 
 void DesktopGame::FitCamera(const BoardScene& scene) {
     // The widest board and its frame across the portrait canvas, with a margin at the sides,
@@ -128,10 +108,14 @@ int DesktopGame::Run() {
         spdlog::warn("{}; a second game on this data folder would go unnoticed", lock.fault());
     }
 
-    const WindowSize size = ReadWindowSize();
+    const std::filesystem::path settingsFile = Settings::Resolve(options.config);
+    if (std::error_code absent; options.config && !std::filesystem::exists(settingsFile, absent)) {
+        spdlog::error("could not read the settings file {}; using the default settings", settingsFile.string());
+    }
+    const Settings settings = Settings::Load(settingsFile);
     const QuitSignals quitSignals;
     SdlNativeDialogs dialogs;
-    SdlWindow window("Sugarloop", size.width, size.height);
+    SdlWindow window("Sugarloop", options.width.value_or(settings.windowWidth), options.height.value_or(settings.windowHeight));
     dialogs.SetParent(window.Window());
     // Opened while the loading screen shows; kept until the world is gone.
     std::optional<SqlitePlayerPrefs> prefs;
@@ -160,7 +144,7 @@ int DesktopGame::Run() {
             audio.emplace(world.resources.Root() / "sounds");
             world.SetAudio(&*audio);
         },
-        [&] { services.emplace(world, Settings::Load(Settings::Resolve(options.config)), dataDir); },
+        [&] { services.emplace(world, settings, dataDir); },
     };
     // The level states start the music that fits: the map's on the menus, the level's in play.
     auto openGame = [&] {

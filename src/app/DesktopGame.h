@@ -30,11 +30,6 @@ public:
     int Run();
 
 private:
-    struct WindowSize {
-        int width = 540;
-        int height = 960;
-    };
-    WindowSize ReadWindowSize() const;
     // The game scene with its services, on the main menu or the chosen level; a scene without a
     // level controller when the level could not be opened.
     BoardScene OpenGame(World& world, GameServices& services, NativeDialogs& dialogs) const;

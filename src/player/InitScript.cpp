@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 
 #include <spdlog/spdlog.h>
 
@@ -139,6 +140,10 @@ void InitScript::StoreBoost(BoostType boostType, int stock) {
     Push("Boost_" + std::to_string(static_cast<int>(boostType)), stock);
 }
 
+int InitScript::Sum(long long owned, long long change) {
+    return static_cast<int>(std::clamp(owned + change, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+}
+
 // ---- Lives
 
 float InitScript::TotalTimeForRestLife() const {
@@ -146,13 +151,13 @@ float InitScript::TotalTimeForRestLife() const {
 }
 
 void InitScript::AddLife(int count) {
-    Lifes = std::min(Lifes + count, CapOfLife);
+    Lifes = std::min(Sum(Lifes, count), CapOfLife);
     StoreLifes();
 }
 
 void InitScript::SpendLife(int count) {
     if (Lifes > 0) {
-        Lifes = std::max(Lifes - count, 0);
+        Lifes = std::max(Sum(Lifes, -static_cast<long long>(count)), 0);
         Write(Prefs(), ProfileKeys::Lifes, Lifes);
         Prefs().Save();
         SendLifeServer();
@@ -177,14 +182,14 @@ void InitScript::RestoreLifes() {
 
 // No cap here: the next GetLife brings it back.
 void InitScript::RestoreLifesonAD() {
-    Lifes += 1;
+    Lifes = Sum(Lifes, 1);
     StoreLifes();
 }
 
 // ---- Gems
 
 void InitScript::AddGems(int count) {
-    Gems += count;
+    Gems = Sum(Gems, count);
     StoreGems();
 }
 
@@ -194,7 +199,7 @@ bool InitScript::SpendGems(int count) {
         return false;
     }
     if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->cash);
-    Gems -= count;
+    Gems = Sum(Gems, -static_cast<long long>(count));
     StoreGems();
     return true;
 }
@@ -207,7 +212,7 @@ int InitScript::BoostCount(BoostType boostType) const {
 
 void InitScript::BuyBoost(BoostType boostType, int /*price*/, int count) {
     if (boostType == BoostType::None) return;
-    StoreBoost(boostType, BoostCount(boostType) + count);
+    StoreBoost(boostType, Sum(BoostCount(boostType), count));
 }
 
 void InitScript::SpendBoost(BoostType boostType) {
