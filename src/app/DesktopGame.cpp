@@ -26,6 +26,7 @@
 #include "platform/World.h"
 #include "player/InitScript.h"
 #include "ui/LoadingScene.h"
+#include "ui/MessageFallbackDialogs.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudioPlayer.h"
@@ -114,9 +115,10 @@ int DesktopGame::Run() {
     }
     const Settings settings = Settings::Load(settingsFile);
     const QuitSignals quitSignals;
-    SdlNativeDialogs dialogs;
+    SdlNativeDialogs systemDialogs;
+    MessageFallbackDialogs dialogs(systemDialogs);
     SdlWindow window("Sugarloop", options.width.value_or(settings.windowWidth), options.height.value_or(settings.windowHeight));
-    dialogs.SetParent(window.Window());
+    systemDialogs.SetParent(window.Window());
     // Opened while the loading screen shows; kept until the world is gone.
     std::optional<SqlitePlayerPrefs> prefs;
 
@@ -149,6 +151,7 @@ int DesktopGame::Run() {
     // The level states start the music that fits: the map's on the menus, the level's in play.
     auto openGame = [&] {
         scene = OpenGame(world, *services, dialogs);
+        dialogs.ShowPanelsIn(&world);
         return scene.level != nullptr;
     };
     // Runs that open a level at once or play a script want the game without the second of grace.
@@ -162,6 +165,7 @@ int DesktopGame::Run() {
     }
     if (options.stats && !failed) PrintStats(scene);
     // Quitting is a scene change to nothing: the profile saves the lives countdown as it goes.
+    dialogs.ShowPanelsIn(nullptr);
     world.Shutdown();
     if (prefs) prefs->Save();
     if (failed) return 2;
