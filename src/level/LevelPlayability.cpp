@@ -21,20 +21,18 @@ bool LevelPlayability::RoomForAMove(const LevelDefinition& level) {
     constexpr std::array<std::array<int, 2>, 4> sides{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
     for (int row = 0; row < level.maxRows; ++row) {
         for (int col = 0; col < level.maxCols; ++col) {
-            for (const auto& [dc, dr] : lines) {
-                const auto inLine = [&](int c, int r) {
-                    for (int k = 0; k < 3; ++k) {
-                        if (c == col + k * dc && r == row + k * dr) return true;
-                    }
-                    return false;
-                };
+            for (const auto& step : lines) {
+                const int dc = step[0], dr = step[1];
                 bool three = true;
                 for (int k = 0; k < 3 && three; ++k) three = HoldsPieces(level, col + k * dc, row + k * dr);
                 if (!three) continue;
                 for (int k = 0; k < 3; ++k) {
-                    for (const auto& [sc, sr] : sides) {
-                        const int c = col + k * dc + sc, r = row + k * dr + sr;
-                        if (!inLine(c, r) && HoldsPieces(level, c, r)) return true;
+                    for (const auto& side : sides) {
+                        const int c = col + k * dc + side[0], r = row + k * dr + side[1];
+                        // The cells just before and after the three are on their line but count.
+                        const int along = (c - col) * dc + (r - row) * dr;
+                        const bool inLine = (c - col) * dr == (r - row) * dc && along >= 0 && along < 3;
+                        if (!inLine && HoldsPieces(level, c, r)) return true;
                     }
                 }
             }
