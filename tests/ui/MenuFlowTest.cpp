@@ -105,6 +105,12 @@ TEST_F(MenuFlow, ANextLevelThatCannotBePlayedOpensNoStartPanel) {
     EXPECT_FALSE(Panel("MenuPlay")->activeSelf());
     EXPECT_TRUE(Panel("Message")->activeSelf());
     EXPECT_EQ(level().gameStatus(), GameState::Map);
+
+    // The back key closes the message as its button does.
+    world().Step(frame);
+    world().input.QueueBack();
+    world().Step(frame);
+    EXPECT_FALSE(Panel("Message")->activeSelf());
 }
 
 TEST_F(MenuFlow, WithoutLivesPlayOpensTheLifeShop) {
