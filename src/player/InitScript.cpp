@@ -287,7 +287,10 @@ void InitScript::DataReset() {
 }
 
 std::string InitScript::NextLifeTime() const {
-    const int missing = FullLifes - Prefs().GetInt(ProfileKeys::Lifes.name, FullLifes);
+    // A count far from 0 to 5 (a rewarded life on top is 6) only comes from a store edited by
+    // hand; bounded, it still gives a moment the calendar can hold.
+    const int lives = std::clamp(Prefs().GetInt(ProfileKeys::Lifes.name, FullLifes), 0, 2 * FullLifes);
+    const int missing = FullLifes - lives;
     return calendar.LocalText(calendar.Now() + std::chrono::seconds{missing * CloudSecondsPerLife});
 }
 
