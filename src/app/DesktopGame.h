@@ -30,11 +30,6 @@ public:
     int Run();
 
 private:
-    struct WindowSize {
-        int width = 540;
-        int height = 960;
-    };
-    WindowSize ReadWindowSize() const;
     // The game scene with its services, on the main menu or the chosen level; a scene without a
     // level controller when the level could not be opened.
     BoardScene OpenGame(World& world, GameServices& services, NativeDialogs& dialogs) const;
@@ -48,6 +43,8 @@ private:
     bool Resting(World& world);
     // A scripted "hint": the drag of the move the move search finds, as timed pointer events.
     void ScheduleHintedDrag(World& world, double at);
+    // The frame figures and, in a level, where the game stands (--stats).
+    void PrintStats(const BoardScene& scene) const;
     // Game seconds after which the run ends: --quit-after, else the last screenshot, else never.
     double QuitTime() const;
 

@@ -7,12 +7,14 @@
 
 namespace sugarloop {
 
-void SdlNativeDialogs::ShowMessage(std::string_view title, std::string_view text) {
+bool SdlNativeDialogs::ShowMessage(std::string_view title, std::string_view text) {
     spdlog::info("{}: {}", title, text);
     const std::string t(title), m(text);
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), parent) != 0) {
         spdlog::warn("no message box could be shown: {}", SDL_GetError());
+        return false;
     }
+    return true;
 }
 
 void SdlNativeDialogs::ShowYesNo(std::string_view title, std::string_view text, std::function<void(bool)> answer) {

@@ -12,7 +12,7 @@ class SdlNativeDialogs final : public NativeDialogs {
 public:
     void SetParent(SDL_Window* window) { parent = window; }
 
-    void ShowMessage(std::string_view title, std::string_view text) override;
+    bool ShowMessage(std::string_view title, std::string_view text) override;
     // Answers before returning: the box waits for the player.
     void ShowYesNo(std::string_view title, std::string_view text, std::function<void(bool)> answer) override;
 
