@@ -25,6 +25,10 @@ std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const char* co
             o.help = true;
             continue;
         }
+        if (name == "--version") {
+            o.version = true;
+            continue;
+        }
         if (name == "--stats") {
             o.stats = true;
             continue;

@@ -30,6 +30,7 @@ struct AppOptions {
     std::optional<std::filesystem::path> script;
     bool stats = false;
     bool help = false;
+    bool version = false;
 
     static constexpr std::string_view Usage =
         "usage: sugarloop [options]\n"
@@ -42,7 +43,8 @@ struct AppOptions {
         "  --quit-after S      ends the run after S seconds (default: after the last screenshot)\n"
         "  --script FILE       timed input: lines of 'SECONDS press|move|release X Y' or 'SECONDS back'\n"
         "  --stats             prints start-up time, frame times (p50, p99) and peak memory at exit\n"
-        "  --help              this text\n";
+        "  --help              this text\n"
+        "  --version           the game's version\n";
 
     // The options, or a message that names the argument at fault.
     static std::variant<AppOptions, std::string> Parse(std::span<const char* const> args);

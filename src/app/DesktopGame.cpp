@@ -20,6 +20,7 @@
 #include "platform/Camera.h"
 #include "platform/DataDirectory.h"
 #include "platform/GameObject.h"
+#include "platform/ResourceFolder.h"
 #include "platform/Settings.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UIEventSystem.h"
@@ -31,6 +32,7 @@
 #include "platform/sdl/SdlAudioPlayer.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlNativeDialogs.h"
+#include "platform/sdl/SdlProgramFolder.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/XdgWebOpener.h"
 #include "platform/sqlite/SqlitePlayerPrefs.h"
@@ -73,6 +75,20 @@ DesktopGame::WindowSize DesktopGame::ReadWindowSize() const {
     return size;
 }
 
+std::optional<std::filesystem::path> DesktopGame::FindResources() {
+    const std::optional<std::filesystem::path> programs = SdlProgramFolder::Find();
+    if (!programs) {
+        SdlNativeDialogs::ShowFatal("Sugarloop cannot start", "cannot tell which folder the game was started from, so its resources cannot be found");
+        return std::nullopt;
+    }
+    const std::filesystem::path root = ResourceFolder::Beside(*programs);
+    if (const std::optional<std::string> problem = ResourceFolder::Problem(root)) {
+        SdlNativeDialogs::ShowFatal("Sugarloop cannot start", *problem);
+        return std::nullopt;
+    }
+    return root;
+}
+
 void DesktopGame::FitCamera(const BoardScene& scene) {
     // The widest board and its frame across the portrait canvas, with a margin at the sides,
     // whichever level is played.
@@ -113,6 +129,8 @@ int DesktopGame::Run() {
         }
         script = std::get<InputScript>(std::move(parsed));
     }
+    const std::optional<std::filesystem::path> resources = FindResources();
+    if (!resources) return 2;
     const std::filesystem::path dataDir = DataDirectory::Resolve(options.dataDir);
     std::error_code made;
     std::filesystem::create_directories(dataDir, made);
@@ -128,6 +146,7 @@ int DesktopGame::Run() {
     // Screenshots are for checks: the same board every run unless a seed is given.
     const uint32_t seed = options.seed.value_or(!options.screenshots.empty() ? 1 : std::random_device{}());
     World world(seed);
+    world.resources.SetRoot(*resources);
     std::optional<SdlAudioPlayer> audio;
     XdgWebOpener browser;
     world.SetWeb(&browser);

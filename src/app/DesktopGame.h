@@ -35,6 +35,9 @@ private:
         int height = 960;
     };
     WindowSize ReadWindowSize() const;
+    // The shipped resources beside the program, or nothing when they are missing or from another
+    // version (said before any window opens).
+    static std::optional<std::filesystem::path> FindResources();
     // The game scene with its services, on the main menu or the chosen level; a scene without a
     // level controller when the level could not be opened.
     BoardScene OpenGame(World& world, GameServices& services, NativeDialogs& dialogs) const;

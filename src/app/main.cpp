@@ -7,6 +7,7 @@
 
 #include "app/AppOptions.h"
 #include "app/DesktopGame.h"
+#include "platform/Version.h"
 
 int main(int argc, char** argv) {
     auto parsed = sugarloop::AppOptions::Parse(std::span<const char* const>(argv, static_cast<size_t>(argc)));
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
     auto& options = std::get<sugarloop::AppOptions>(parsed);
     if (options.help) {
         std::fputs(sugarloop::AppOptions::Usage.data(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("sugarloop %.*s\n", static_cast<int>(sugarloop::Version.size()), sugarloop::Version.data());
         return 0;
     }
     try {

@@ -18,6 +18,7 @@
 #include "level/BoardNotation.h"
 #include "level/HeadlessBoard.h"
 #include "level/LevelManager.h"
+#include "../common/HelpAndVersion.h"
 #include "../common/ToolMain.h"
 
 namespace {
@@ -34,6 +35,7 @@ constexpr std::string_view usage =
     "usage: sugarloop-board show LEVELFILE [--seed N] [--pieces FILE] [--json]\n"
     "       sugarloop-board swap LEVELFILE [--seed N] [--pieces FILE] --at COL,ROW --dir left|right|up|down [--json]\n"
     "       sugarloop-board hint LEVELFILE [--seed N] [--pieces FILE] [--json]\n"
+    "       sugarloop-board --help | --version\n"
     "\n"
     "show  builds the level's board as the game does (seeded fill, or the pieces of FILE) and\n"
     "      prints its cells, its pieces and the runs of three or more on it.\n"
@@ -196,6 +198,7 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (auto answered = sugarloop::tools::AnswerHelpOrVersion(argc, argv, "sugarloop-board", usage)) return *answered;
     spdlog::set_level(spdlog::level::warn);
     return sugarloop::tools::ToolMain(
         "sugarloop-board", usage, [&] { return ParseOptions(argc, argv); }, [](const Options& options) { return Run(options); });

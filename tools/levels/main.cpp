@@ -16,6 +16,7 @@
 #include "level/LevelDefinition.h"
 #include "level/LevelReadResult.h"
 #include "level/LevelTextReader.h"
+#include "../common/HelpAndVersion.h"
 
 namespace fs = std::filesystem;
 
@@ -24,6 +25,7 @@ namespace {
 constexpr std::string_view usage =
     "usage: sugarloop-levels check FILE|DIR...\n"
     "       sugarloop-levels dump FILE\n"
+    "       sugarloop-levels --help | --version\n"
     "\n"
     "check  reads every level file (every *.txt of a DIR) as the game does, starting from the\n"
     "       built-in defaults; prints FILE:LINE: FAULT where the game would stop reading and a\n"
@@ -194,11 +196,12 @@ int Dump(const fs::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (auto answered = sugarloop::tools::AnswerHelpOrVersion(argc, argv, "sugarloop-levels", usage)) return *answered;
     std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
     if (args.empty()) return Usage("no command given");
     const std::string& command = args.front();
     std::vector<std::string> operands(args.begin() + 1, args.end());
-    if (command == "--help" || command == "-h" || command == "help") {
+    if (command == "help") {
         std::cout << usage;
         return 0;
     }

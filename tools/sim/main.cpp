@@ -14,6 +14,7 @@
 #include <spdlog/spdlog.h>
 
 #include "level/LevelSimulation.h"
+#include "../common/HelpAndVersion.h"
 #include "../common/ToolMain.h"
 
 namespace {
@@ -28,6 +29,7 @@ using sugarloop::SwipeDirection;
 constexpr std::string_view usage =
     "usage: sugarloop-sim LEVELFILE... [--runs N] [--seed S] [--json] [--record FILE]\n"
     "       sugarloop-sim --replay FILE [--json]\n"
+    "       sugarloop-sim --help | --version\n"
     "\n"
     "Plays each level N times (default 100) with seeds S, S+1, ... (default 1) and prints per level\n"
     "the win rate, mean moves used, mean score, the stars given and the mean game seconds per run.\n"
@@ -170,6 +172,7 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (auto answered = sugarloop::tools::AnswerHelpOrVersion(argc, argv, "sugarloop-sim", usage)) return *answered;
     spdlog::set_level(spdlog::level::err);
     return sugarloop::tools::ToolMain(
         "sugarloop-sim", usage, [&] { return ParseOptions(argc, argv); }, [](const Options& options) { return Run(options); });

@@ -1,0 +1,21 @@
+# Run at install time, before any file is copied: a prefix that cannot be written stops the
+# install with one message naming it, instead of a half-installed game.
+set(target "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+set(existing "${target}")
+while(NOT EXISTS "${existing}")
+  get_filename_component(parent "${existing}" DIRECTORY)
+  if(parent STREQUAL existing)
+    break()
+  endif()
+  set(existing "${parent}")
+endwhile()
+if(NOT IS_DIRECTORY "${existing}")
+  message(FATAL_ERROR "cannot install Sugarloop into ${target}: ${existing} is not a folder. "
+                      "Choose another prefix (cmake --install BUILD --prefix DIR).")
+endif()
+execute_process(COMMAND test -w "${existing}" -a -x "${existing}" RESULT_VARIABLE notWritable)
+if(notWritable)
+  message(FATAL_ERROR "cannot install Sugarloop into ${target}: no write access to ${existing}. "
+                      "Install as a user who may write there (for example with sudo), or choose "
+                      "another prefix (cmake --install BUILD --prefix DIR).")
+endif()
