@@ -13,9 +13,13 @@ if(NOT IS_DIRECTORY "${existing}")
   message(FATAL_ERROR "cannot install Sugarloop into ${target}: ${existing} is not a folder. "
                       "Choose another prefix (cmake --install BUILD --prefix DIR).")
 endif()
-execute_process(COMMAND test -w "${existing}" -a -x "${existing}" RESULT_VARIABLE notWritable)
-if(notWritable)
+# A real attempt rather than the permission bits: root passes those everywhere, yet cannot write
+# to a read-only file system.
+execute_process(COMMAND mktemp -d "${existing}/.sugarloop-install-XXXXXX" RESULT_VARIABLE refused
+                OUTPUT_VARIABLE probe ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(refused)
   message(FATAL_ERROR "cannot install Sugarloop into ${target}: no write access to ${existing}. "
                       "Install as a user who may write there (for example with sudo), or choose "
                       "another prefix (cmake --install BUILD --prefix DIR).")
 endif()
+file(REMOVE_RECURSE "${probe}")
