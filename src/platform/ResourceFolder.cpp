@@ -3,7 +3,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/Version.h"
+#include "Version.h"
 
 namespace sugarloop {
 

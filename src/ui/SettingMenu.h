@@ -5,7 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
-#include "platform/Version.h"
+#include "Version.h"
 
 namespace sugarloop {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/ResourceFolder.h"
-#include "platform/Version.h"
+#include "Version.h"
 
 namespace sugarloop {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/ScriptedReachability.h"
 #include "platform/Button.h"
 #include "platform/Text.h"
-#include "platform/Version.h"
+#include "Version.h"
 #include "ui/BoostIcon.h"
 #include "ui/CanvasGlobalUI.h"
 #include "ui/GUIEvents.h"
