@@ -69,7 +69,8 @@ DesktopGame::WindowSize DesktopGame::ReadWindowSize() const {
 std::optional<std::filesystem::path> DesktopGame::FindResources() {
     const std::optional<std::filesystem::path> programs = SdlProgramFolder::Find();
     if (!programs) {
-        SdlNativeDialogs::ShowFatal("Sugarloop cannot start", "cannot tell which folder the game was started from, so its resources cannot be found");
+        SdlNativeDialogs::ShowFatal("Sugarloop cannot start",
+                                    "cannot tell which folder the game was started from, so its resources cannot be found");
         return std::nullopt;
     }
     const std::filesystem::path root = ResourceFolder::Beside(*programs);
