@@ -5,6 +5,7 @@
 
 #include "platform/Settings.h"
 #include "services/ScratchFolder.h"
+#include "support/CaseName.h"
 
 namespace sugarloop {
 namespace {
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsBadFileTest,
                                          BadCase{R"({"ads": {"reward_amount": "3"}})", "reward_amount"},
                                          BadCase{R"({"ads": 7})", "ads"},
                                          BadCase{R"({"http_timeout_seconds": 0})", "http_timeout_seconds"},
-                                         BadCase{R"({"ads": {"reward_amount": -1}})", "reward_amount"}));
+                                         BadCase{R"({"ads": {"reward_amount": -1}})", "reward_amount"}),
+                         [](const auto& info) { return CaseName(info.param.named) + "_" + std::to_string(info.index); });
 
 TEST(SettingsTest, AFieldOfTheWrongTypeKeepsOnlyThatDefault) {
     std::string error;

@@ -39,6 +39,14 @@ TEST_F(CommandLine, EveryProgramAnswersHelpAndVersion) {
         EXPECT_EQ(version.status, 0) << version.err;
         EXPECT_EQ(version.out, program + " " + std::string(Version) + "\n");
     }
+    // The test and benchmark runners keep their libraries' help texts.
+    for (const std::string runner : {"sugarloop-tests", "sugarloop-bench"}) {
+        SCOPED_TRACE(runner);
+        EXPECT_EQ(Run(runner, "--help").status, 0);
+        const ToolRun version = Run(runner, "--version");
+        EXPECT_EQ(version.status, 0) << version.err;
+        EXPECT_EQ(version.out, runner + " " + std::string(Version) + "\n");
+    }
 }
 
 struct BadArgument {

@@ -3,11 +3,11 @@
 #include <iostream>
 #include <optional>
 #include <span>
-#include <utility>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>

@@ -44,7 +44,8 @@ constexpr std::string_view usage =
     "the win rate, mean moves used, mean score, the stars given and the mean game seconds per run.\n"
     "Levels are played and listed in level order (2.txt before 10.txt); a file the game cannot\n"
     "read stops the run before any play, with its line and fault.\n"
-    "--record FILE writes the first run of the first level as a replay: its level, seed and moves.\n"
+    "--record FILE writes the first run of the first level in that order as a replay: its level,\n"
+    "seed and moves.\n"
     "--replay FILE plays such a recording back move for move and prints the final state.\n";
 
 SwipeDirection ParseDirection(const std::string& name) {
@@ -130,8 +131,7 @@ Options ParseOptions(std::span<char*> args) {
         }
     }
     if (!options.replay && options.levels.empty()) throw std::invalid_argument("no level file given");
-    std::stable_sort(options.levels.begin(), options.levels.end(),
-                     [](const std::string& a, const std::string& b) { return sugarloop::tools::LevelOrder(a, b); });
+    std::stable_sort(options.levels.begin(), options.levels.end(), sugarloop::tools::LevelOrder);
     return options;
 }
 
