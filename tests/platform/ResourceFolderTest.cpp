@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
 #include "platform/ResourceFolder.h"
+#include "services/ScratchFolder.h"
 #include "Version.h"
 
 namespace sugarloop {
@@ -19,26 +18,17 @@ namespace fs = std::filesystem;
 class InstalledLayout {
 public:
     InstalledLayout() {
-        std::string pattern = (fs::temp_directory_path() / "sugarloop-resources-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw fs::filesystem_error("mkdtemp", pattern, {});
-        prefix = pattern;
-        fs::create_directories(prefix / "bin");
+        fs::create_directories(Programs());
         for (const char* folder : {"levels", "sprites", "sounds", "social"}) fs::create_directories(Root() / folder);
         Stamp(std::string(Version) + "\n");
     }
-    ~InstalledLayout() {
-        std::error_code ignored;
-        fs::remove_all(prefix, ignored);
-    }
-    InstalledLayout(const InstalledLayout&) = delete;
-    InstalledLayout& operator=(const InstalledLayout&) = delete;
 
-    fs::path Programs() const { return prefix / "bin"; }
-    fs::path Root() const { return prefix / "share" / "sugarloop"; }
+    fs::path Programs() const { return prefix.Path() / "bin"; }
+    fs::path Root() const { return prefix.Path() / "share" / "sugarloop"; }
     void Stamp(const std::string& text) const { std::ofstream(Root() / ResourceFolder::VersionFile) << text; }
 
 private:
-    fs::path prefix;
+    ScratchFolder prefix;
 };
 
 TEST(ResourceFolder, IsFoundBesideTheProgramsFolderAndAcceptedWhole) {
