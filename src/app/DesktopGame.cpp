@@ -18,6 +18,7 @@
 #include "platform/Camera.h"
 #include "platform/DataDirectory.h"
 #include "platform/GameObject.h"
+#include "platform/ResourceFolder.h"
 #include "platform/Settings.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextFile.h"
@@ -31,6 +32,7 @@
 #include "platform/sdl/SdlAudioPlayer.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlNativeDialogs.h"
+#include "platform/sdl/SdlProgramFolder.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/XdgWebOpener.h"
 #include "platform/local/DataDirectoryLock.h"
@@ -46,6 +48,21 @@ constexpr double hiddenFramesPerSecond = 10;
 constexpr double restingFramesPerSecond = 20;
 constexpr double restAfterSeconds = 2;
 }  // namespace
+
+std::optional<std::filesystem::path> DesktopGame::FindResources() {
+    const std::optional<std::filesystem::path> programs = SdlProgramFolder::Find();
+    if (!programs) {
+        SdlNativeDialogs::ShowFatal("Sugarloop cannot start",
+                                    "cannot tell which folder the game was started from, so its resources cannot be found");
+        return std::nullopt;
+    }
+    const std::filesystem::path root = ResourceFolder::Beside(*programs);
+    if (const std::optional<std::string> problem = ResourceFolder::Problem(root)) {
+        SdlNativeDialogs::ShowFatal("Sugarloop cannot start", *problem);
+        return std::nullopt;
+    }
+    return root;
+}
 
 void DesktopGame::FitCamera(const BoardScene& scene) {
     // The widest board and its frame across the portrait canvas, with a margin at the sides,
@@ -117,6 +134,7 @@ int DesktopGame::Run() {
     // Screenshots are for checks: the same board every run unless a seed is given.
     const uint32_t seed = options.seed.value_or(!options.screenshots.empty() ? 1 : std::random_device{}());
     World world(seed);
+    world.resources.SetRoot(resources);
     std::optional<SdlAudioPlayer> audio;
     XdgWebOpener browser;
     world.SetWeb(&browser);

@@ -24,7 +24,13 @@ class World;
 // (or the screenshot is taken).
 class DesktopGame {
 public:
-    explicit DesktopGame(AppOptions options) : options(std::move(options)) {}
+    // `resources`: the shipped resources, as FindResources found them.
+    DesktopGame(AppOptions options, std::filesystem::path resources)
+        : options(std::move(options)), resources(std::move(resources)) {}
+
+    // The shipped resources beside the program, or nothing when they are missing or from another
+    // version (said before any window opens).
+    static std::optional<std::filesystem::path> FindResources();
 
     // The process exit code: 0 when all went well.
     int Run();
@@ -49,6 +55,7 @@ private:
     double QuitTime() const;
 
     AppOptions options;
+    std::filesystem::path resources;
     std::optional<InputScript> script;
     FrameStats stats;
     double lastActivity = 0;

@@ -17,6 +17,14 @@ bool SdlNativeDialogs::ShowMessage(std::string_view title, std::string_view text
     return true;
 }
 
+void SdlNativeDialogs::ShowFatal(std::string_view title, std::string_view text) {
+    spdlog::error("{}", text);
+    const std::string t(title), m(text);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, t.c_str(), m.c_str(), nullptr) != 0) {
+        spdlog::warn("no message box could be shown: {}", SDL_GetError());
+    }
+}
+
 void SdlNativeDialogs::ShowYesNo(std::string_view title, std::string_view text, std::function<void(bool)> answer) {
     spdlog::info("{}: {} (yes/no)", title, text);
     const std::string t(title), m(text);
