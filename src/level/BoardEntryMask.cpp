@@ -1,7 +1,6 @@
 #include "level/BoardEntryMask.h"
 
 #include "board/Item.h"
-#include "board/Square.h"
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
@@ -11,14 +10,13 @@ namespace sugarloop {
 
 void BoardEntryMask::LateUpdate() {
     const LevelManager* level = LevelManager::THIS;
-    if (!level || level->squaresArray.empty()) return;
-    const Square* first = level->GetSquare(0, 0, true);
-    const Square* below = level->maxRows > 1 ? level->GetSquare(0, 1, true) : nullptr;
-    if (!first) return;
-    const float top = first->gameObject().Position().y;
-    const float cell = below ? top - below->gameObject().Position().y : level->squareHeight;
+    // The field lives as long as the scene; its cells come and go with the levels, so the edge
+    // is read from the field and the layout of its rows rather than from a cell.
+    const GameObject* field = level ? level->GameField : nullptr;
+    if (!field || !field->activeInHierarchy()) return;
+    const float scale = field->LossyScale().y;
     // World y grows upwards; half a cell above the top row's centres is the board's edge.
-    const float edge = top + cell / 2;
+    const float edge = field->Position().y + (level->firstSquarePosition.y + level->squareHeight / 2) * scale;
     for (GameObject* object : world().Objects()) {
         if (!object->GetComponent<Item>()) continue;
         if (auto* picture = object->GetComponent<SpriteRenderer>()) picture->enabled = object->Position().y <= edge;

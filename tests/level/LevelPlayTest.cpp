@@ -246,5 +246,19 @@ TEST_F(LevelPlay, APieceIsDrawnOnlyOnceItHasComeInThroughTheBoardsTopEdge) {
     }
 }
 
+TEST_F(LevelPlay, TheEntryEdgeFollowsTheFieldWhenTheLevelIsLeftAndPlayedAgain) {
+    Start(OpenLevel(5, 5, "MODE 0\nLIMIT 0/20\nCOLOR LIMIT 5\nSTARS 100000/200000/300000\n"));
+    // Back on the map the level's cells are gone; frames go on.
+    level().gameStatus(GameState::Map);
+    world().Advance(0.5f);
+    ASSERT_TRUE(board->Load(OpenLevel(5, 5, "MODE 0\nLIMIT 0/20\nCOLOR LIMIT 5\nSTARS 100000/200000/300000\n")));
+    ASSERT_TRUE(board->Settle());
+    for (int col = 0; col < 5; ++col) {
+        const Item* piece = board->PieceAt(col, 0);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_TRUE(piece->gameObject().GetComponent<SpriteRenderer>()->enabled) << "column " << col;
+    }
+}
+
 }  // namespace
 }  // namespace sugarloop::testing
