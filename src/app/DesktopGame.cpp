@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
@@ -120,7 +121,7 @@ int DesktopGame::Run() {
 
     const WindowSize size = ReadWindowSize();
     SdlNativeDialogs dialogs;
-    SdlWindow window("Sugarloop", size.width, size.height);
+    SdlWindow window("Sugarloop", size.width, size.height, dataDir / "renderer-verdict.txt");
     dialogs.SetParent(window.Window());
     // Opened while the loading screen shows; kept until the world is gone.
     std::optional<SqlitePlayerPrefs> prefs;
@@ -153,11 +154,15 @@ int DesktopGame::Run() {
     };
     // The level states start the music that fits: the map's on the menus, the level's in play.
     auto openGame = [&] {
+        // The frames the scene runs while it opens are never shown: the next one is its first.
+        const bool shown = std::exchange(drawing, false);
         scene = OpenGame(world, *services, dialogs);
+        drawing = shown;
         return scene.level != nullptr;
     };
     // Runs that open a level at once or play a script want the game without the second of grace.
     LoadingScene loading(world, std::move(steps), openGame, options.level || options.script);
+    loadingScene = &loading;
 
     SdlEventPump events(window, world.input);
     FramePacer pacer;
@@ -216,9 +221,11 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
         if (!drawing) renderer.Draw(world);
         if (!window.SavePng(shot.file)) exitCode = 1;
     }
-    if (drawing) renderer.Present();
+    // The loading screen stays on screen until the game scene's first frame replaces it.
+    if (drawing && !loadingScene->Between()) renderer.Present();
     stats.EndFrame();
     if (drawing) stats.FirstFramePresented();
+    if (drawing && loadingScene->stage() == LoadingScene::Stage::Open) stats.GameScenePresented();
     return now < QuitTime() && !world.QuitRequested();
 }
 

@@ -13,6 +13,7 @@ namespace sugarloop {
 class BoardScene;
 class FramePacer;
 class GameServices;
+class LoadingScene;
 class NativeDialogs;
 class SceneRenderer;
 class SdlEventPump;
@@ -52,6 +53,7 @@ private:
     double QuitTime() const;
 
     AppOptions options;
+    const LoadingScene* loadingScene = nullptr;
     std::optional<InputScript> script;
     FrameStats stats;
     double lastActivity = 0;
