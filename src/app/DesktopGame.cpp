@@ -133,6 +133,7 @@ int DesktopGame::Run() {
     XdgWebOpener browser;
     world.SetWeb(&browser);
     SceneRenderer renderer(window, world.resources.Root() / "sprites");
+    renderer.KeepRastersIn(DataDirectory::Cache() / "rasters");
     world.render = [this, &renderer](World& w) {
         if (drawing) renderer.Draw(w);
     };
@@ -156,6 +157,7 @@ int DesktopGame::Run() {
     auto openGame = [&] {
         // The frames the scene runs while it opens are never shown: the next one is its first.
         const bool shown = std::exchange(drawing, false);
+        renderer.ForgetPictures();
         scene = OpenGame(world, *services, dialogs);
         drawing = shown;
         return scene.level != nullptr;

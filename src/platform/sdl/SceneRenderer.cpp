@@ -87,6 +87,12 @@ void SceneRenderer::Invalidate() {
     changed = true;
 }
 
+void SceneRenderer::ForgetPictures() {
+    // The frame on screen may still name the textures; none of it is reused after this.
+    Invalidate();
+    sprites.Clear();
+}
+
 void SceneRenderer::DrawSprites(World& world, const Letterbox& fit) {
     const Camera* camera = world.MainCamera();
     if (!camera) return;

@@ -36,6 +36,11 @@ public:
     void Present();
     // The window lost its pixels (uncovered, resized): the next frame is drawn and shown whole.
     void Invalidate();
+    // Sprite rasters are kept in `cacheFolder` between runs.
+    void KeepRastersIn(std::filesystem::path cacheFolder) { sprites.KeepRastersIn(std::move(cacheFolder)); }
+    // A new scene comes in: the pictures of the one before are let go, and the next frame is
+    // drawn whole.
+    void ForgetPictures();
 
 private:
     void DrawSprites(World& world, const Letterbox& fit);
