@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include <curl/curl.h>
+
+namespace sugarloop {
+
+// libcurl, loaded the first time a request is made rather than when the game starts: with its
+// TLS and authentication libraries it costs milliseconds and megabytes that a game without a
+// configured service never needs. Loaded once per process and kept.
+class CurlLibrary {
+public:
+    // The library, set up for use (curl_global_init); null when it could not be loaded, with
+    // the reason in `error`.
+    static const CurlLibrary* Get(std::string& error);
+
+    CURLcode (*globalInit)(long flags) = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    CURLcode (*easySetopt)(CURL* curl, CURLoption option, ...) = nullptr;
+    CURLcode (*easyPerform)(CURL* curl) = nullptr;
+    CURLcode (*easyGetinfo)(CURL* curl, CURLINFO info, ...) = nullptr;
+    const char* (*easyStrerror)(CURLcode code) = nullptr;
+    void (*easyCleanup)(CURL* curl) = nullptr;
+    curl_slist* (*slistAppend)(curl_slist* list, const char* text) = nullptr;
+    void (*slistFreeAll)(curl_slist* list) = nullptr;
+
+private:
+    // Empty when every function was found.
+    std::string Load();
+};
+
+}  // namespace sugarloop
