@@ -169,7 +169,11 @@ int DesktopGame::Run() {
     SdlEventPump events(window, world.input);
     FramePacer pacer;
     while (Frame(world, window, renderer, events, pacer)) {
-        if (loading.AfterFrame() == LoadingScene::Stage::Failed) return 2;
+        const bool wasLoading = loading.stage() == LoadingScene::Stage::Loading;
+        const LoadingScene::Stage stage = loading.AfterFrame();
+        if (stage == LoadingScene::Stage::Failed) return 2;
+        // The game scene's first frame is due as soon as the scene is built.
+        if (wasLoading && stage == LoadingScene::Stage::Open) pacer.Restart();
     }
     if (prefs) prefs->Save();
     if (options.stats) {
