@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 
 namespace sugarloop {
@@ -20,6 +21,19 @@ public:
     bool Find(const char* name, Function& function) {
         function = reinterpret_cast<Function>(Symbol(name));
         return function != nullptr;
+    }
+
+    // The one `Table` of functions of the process, filled by its `std::string Load()` (empty
+    // when all went well) the first time it is asked for; null when that failed, with the
+    // reason in `error`.
+    template <typename Table>
+    static const Table* Once(std::string& error) {
+        static Table table;
+        static std::string failure;
+        static std::once_flag once;
+        std::call_once(once, [] { failure = table.Load(); });
+        error = failure;
+        return failure.empty() ? &table : nullptr;
     }
 
 private:

@@ -1,7 +1,5 @@
 #include "platform/http/CurlLibrary.h"
 
-#include <mutex>
-
 #include <spdlog/spdlog.h>
 
 #include "platform/SharedLibrary.h"
@@ -20,21 +18,11 @@ std::string CurlLibrary::Load() {
                        library.Find("curl_easy_getinfo", easyGetinfo) && library.Find("curl_easy_strerror", easyStrerror) &&
                        library.Find("curl_easy_cleanup", easyCleanup) && library.Find("curl_slist_append", slistAppend) &&
                        library.Find("curl_slist_free_all", slistFreeAll);
-    if (!found) return library.Error();
-    if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return std::string(soname) + " could not start";
-    return {};
+    std::string failure = !found ? library.Error() : globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK ? "libcurl could not start" : "";
+    if (!failure.empty()) spdlog::error("no HTTP requests: {}", failure);
+    return failure;
 }
 
-const CurlLibrary* CurlLibrary::Get(std::string& error) {
-    static CurlLibrary curl;
-    static std::string failure;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        failure = curl.Load();
-        if (!failure.empty()) spdlog::error("no HTTP requests: {}", failure);
-    });
-    error = failure;
-    return failure.empty() ? &curl : nullptr;
-}
+const CurlLibrary* CurlLibrary::Get(std::string& error) { return SharedLibrary::Once<CurlLibrary>(error); }
 
 }  // namespace sugarloop

@@ -25,8 +25,7 @@ public:
     curl_slist* (*slistAppend)(curl_slist* list, const char* text) = nullptr;
     void (*slistFreeAll)(curl_slist* list) = nullptr;
 
-private:
-    // Empty when every function was found.
+    // Fills the table from the library: empty when every function was found (SharedLibrary::Once).
     std::string Load();
 };
 

@@ -1,7 +1,5 @@
 #include "platform/sdl/MixerLibrary.h"
 
-#include <mutex>
-
 #include "platform/SharedLibrary.h"
 
 namespace sugarloop {
@@ -22,13 +20,6 @@ std::string MixerLibrary::Load() {
     return found ? std::string() : library.Error();
 }
 
-const MixerLibrary* MixerLibrary::Get(std::string& error) {
-    static MixerLibrary mixer;
-    static std::string failure;
-    static std::once_flag once;
-    std::call_once(once, [] { failure = mixer.Load(); });
-    error = failure;
-    return failure.empty() ? &mixer : nullptr;
-}
+const MixerLibrary* MixerLibrary::Get(std::string& error) { return SharedLibrary::Once<MixerLibrary>(error); }
 
 }  // namespace sugarloop

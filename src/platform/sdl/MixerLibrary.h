@@ -30,8 +30,7 @@ public:
     int (*playingMusic)() = nullptr;
     int (*volumeMusic)(int volume) = nullptr;
 
-private:
-    // Empty when every function was found.
+    // Fills the table from the library: empty when every function was found (SharedLibrary::Once).
     std::string Load();
 };
 
