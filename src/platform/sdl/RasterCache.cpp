@@ -129,20 +129,26 @@ bool RasterCache::Store(const std::string& sprite, uint64_t contentHash, int wid
         std::filesystem::remove(partial, error);
         return false;
     }
-    RemoveOlder(sprite, file, width, height);
+    RemoveOlder(sprite, file.filename().string(), width, height);
     return true;
 }
 
-void RasterCache::RemoveOlder(const std::string& sprite, const std::filesystem::path& kept, int width, int height) const {
+void RasterCache::RemoveOlder(const std::string& sprite, const std::string& kept, int width, int height) const {
+    std::error_code error;
+    if (!names) {
+        names.emplace();
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) names->insert(entry.path().filename().string());
+    }
+    names->insert(kept);
     const std::string prefix = sprite + "-";
     const std::string suffix = fmt::format("-{}x{}.raster", width, height);
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
+    for (auto it = names->lower_bound(prefix); it != names->end() && it->starts_with(prefix);) {
         // The hash between the two is 16 digits: "a" never takes "a-b"'s files.
-        if (name.size() == prefix.size() + 16 + suffix.size() && name.starts_with(prefix) && name.ends_with(suffix) &&
-            entry.path() != kept) {
-            std::filesystem::remove(entry.path(), error);
+        if (it->size() == prefix.size() + 16 + suffix.size() && it->ends_with(suffix) && *it != kept) {
+            std::filesystem::remove(folder / *it, error);
+            it = names->erase(it);
+        } else {
+            ++it;
         }
     }
 }

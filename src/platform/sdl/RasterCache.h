@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -38,9 +40,12 @@ public:
 private:
     std::filesystem::path FileFor(const std::string& sprite, uint64_t contentHash, int width, int height) const;
     // Removes the sprite's rasters of this size made from other art.
-    void RemoveOlder(const std::string& sprite, const std::filesystem::path& kept, int width, int height) const;
+    void RemoveOlder(const std::string& sprite, const std::string& kept, int width, int height) const;
 
     std::filesystem::path folder;
+    // The folder's files, listed at the first Store and kept up to date by this cache, so that
+    // storing does not list the folder again.
+    mutable std::optional<std::set<std::string>> names;
 };
 
 }  // namespace sugarloop
