@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <SDL.h>
@@ -119,25 +120,29 @@ SpriteCache::Entry* SpriteCache::Raster(const std::string& sprite, int width, in
     return &(rasters[key] = entry);
 }
 
-SDL_Texture* SpriteCache::Upload(SDL_Surface* surface, bool opaque) {
+SDL_Texture* SpriteCache::Upload(SDL_Surface* surface, bool opaque, const std::function<void()>& doneWithSurface) {
     SDL_Texture* texture = nullptr;
     if (opaque) {
         // In the window's own format an opaque picture is copied as it is, not converted on every
         // copy; dropping an alpha that is full everywhere loses nothing.
         const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer));
         if (SDL_Surface* same = SDL_ConvertSurfaceFormat(surface, format, 0)) {
+            // The pictures are the big ones: no more than two copies at a time.
+            doneWithSurface();
             texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, same->w, same->h);
             if (texture && SDL_UpdateTexture(texture, nullptr, same->pixels, same->pitch) != 0) {
                 SDL_DestroyTexture(texture);
                 texture = nullptr;
             }
             SDL_FreeSurface(same);
+            if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            return texture;
         }
     }
-    if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
-    if (!texture) return nullptr;
+    texture = SDL_CreateTextureFromSurface(renderer, surface);
+    doneWithSurface();
     // Opaque pictures (the backgrounds) are copied, not blended: far cheaper in software.
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (texture) SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return texture;
 }
 
@@ -145,7 +150,9 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, int width, int height) 
     Entry* entry = Raster(sprite, width, height);
     if (!entry) return nullptr;
     if (!entry->texture) {
-        if (SDL_Surface* raster = Pixels(sprite, width, height, *entry)) entry->texture = Upload(raster, entry->opaque);
+        if (SDL_Surface* raster = Pixels(sprite, width, height, *entry)) {
+            entry->texture = Upload(raster, entry->opaque, [entry] { Release(*entry); });
+        }
     }
     Release(*entry);
     return entry->texture;
@@ -170,8 +177,11 @@ SDL_Texture* SpriteCache::Sized(const std::string& sprite, int rasterWidth, int 
     SDL_Surface* raster = Pixels(sprite, rasterWidth, rasterHeight, *entry);
     SDL_Surface* stretched = raster ? Stretch(raster, columns, width, height) : nullptr;
     Release(*entry);
-    SDL_Texture* texture = stretched ? Upload(stretched, entry->opaque) : nullptr;
-    SDL_FreeSurface(stretched);
+    SDL_Texture* texture = stretched ? Upload(stretched, entry->opaque, [&stretched] {
+        SDL_FreeSurface(stretched);
+        stretched = nullptr;
+    })
+                                     : nullptr;
     if (texture) sized[key] = {texture, frame};
     return texture;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -80,7 +81,8 @@ private:
     // Done making textures from the entry's pixels for now.
     static void Release(Entry& entry);
     static void Destroy(const Entry& entry);
-    SDL_Texture* Upload(SDL_Surface* surface, bool opaque);
+    // A texture of `surface`; `doneWithSurface` is called as soon as the surface is no longer read.
+    SDL_Texture* Upload(SDL_Surface* surface, bool opaque, const std::function<void()>& doneWithSurface);
     // A surface of `raster`'s left `columns` stretched to `width`×`height`; to be freed.
     static SDL_Surface* Stretch(SDL_Surface* raster, int columns, int width, int height);
     static SDL_Surface* Turn(SDL_Surface* surface, int quarterTurns);
