@@ -208,6 +208,29 @@ TEST_F(SceneRendererTest, RastersFromTheDiskCacheDrawTheSameFrame) {
     EXPECT_TRUE(drawn == frame(folder / "blocked" / "cache")) << "a cache that cannot be written";
 }
 
+TEST_F(SceneRendererTest, WhatAnOpaquePictureHidesIsNeverRasterised) {
+    Open(360, 640);
+    Sprite("red", {0, 0}, 0, 0);
+    Sprite("split", {1, 1}, 0, 1);
+    SpriteRenderer& cover = Sprite("blue", {0, 0}, 1, 0);
+    cover.width = 8, cover.height = 13;  // past every edge of the canvas
+    const auto rasterised = [&](const std::string& sprite) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "kept")) {
+            if (entry.path().filename().string().starts_with(sprite + "-")) return true;
+        }
+        return false;
+    };
+    renderer->Draw(world);
+    EXPECT_EQ(blue, Pixel(180, 320));
+    EXPECT_TRUE(rasterised("blue"));
+    EXPECT_FALSE(rasterised("red"));
+    EXPECT_FALSE(rasterised("split"));
+    cover.gameObject().localPosition.x = 5;  // off the left half of the canvas
+    renderer->Draw(world);
+    EXPECT_EQ(red, Pixel(150, 320));
+    EXPECT_TRUE(rasterised("red")) << "seen once the cover has moved";
+}
+
 class QuarterTurnTest : public SceneRendererTest, public testing::WithParamInterface<float> {};
 
 TEST_P(QuarterTurnTest, LooksAsTheRendererTurnsIt) {
