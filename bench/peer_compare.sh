@@ -159,12 +159,12 @@ done
 figure() { if [ -s "$work/fig.$1" ]; then median <"$work/fig.$1"; else echo "-"; fi; }
 IFS=, read -r q_first_sw q_first_default q_menu q_mb_sw q_mb_default q_cpu <<<"${peer_figures:-,,,,,}"
 row() {
-  local title=$1 key=$2 unit=$3 quoted=$4 our peer_value ratio
+  local title=$1 key=$2 unit=$3 quoted=$4 our peer_value note="" ratio
   our=$(figure "ours.$key")
   peer_value=$(figure "peer.$key")
-  [ "$peer_value" = "-" ] && [ -n "$quoted" ] && peer_value="$quoted (given)"
-  ratio=$(awk -v a="$our" -v b="${peer_value%% *}" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%.2f×", a / b; else print "-" }')
-  printf '| %s | %s %s | %s %s | %s |\n' "$title" "$our" "$unit" "$peer_value" "$unit" "$ratio"
+  if [ "$peer_value" = "-" ] && [ -n "$quoted" ]; then peer_value=$quoted note=" (given)"; fi
+  ratio=$(awk -v a="$our" -v b="$peer_value" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%.2f×", a / b; else print "-" }')
+  printf '| %s | %s %s | %s %s%s | %s |\n' "$title" "$our" "$unit" "$peer_value" "$unit" "$note" "$ratio"
 }
 echo
 echo "medians of $runs start-up runs and $cpu_runs idle runs, interleaved, on core $core"
