@@ -237,8 +237,15 @@ void SceneRenderer::DrawImage(const Image& image, Rect area) {
 
 void SceneRenderer::DrawText(const Text& text, Rect area, float scale) {
     if (text.color.a <= 0) return;
+    DrawCommand copy;
+    copy.kind = DrawCommand::Kind::Copy;
+    copy.a = Channel(text.color.a);
+    Push(copy, [this, &text, area, scale](DrawCommand& c) { return PlaceLabel(text, area, scale, c); });
+}
+
+bool SceneRenderer::PlaceLabel(const Text& text, Rect area, float scale, DrawCommand& copy) {
     const TextCache::Label* label = texts.Get(text, scale, static_cast<int>(area.width));
-    if (!label) return;
+    if (!label) return false;
     float x = area.x, y = area.y;
     switch (text.horizontal) {
         case Text::Horizontal::Left: break;
@@ -250,12 +257,9 @@ void SceneRenderer::DrawText(const Text& text, Rect area, float scale) {
         case Text::Vertical::Middle: y += (area.height - label->height) / 2; break;
         case Text::Vertical::Bottom: y += area.height - label->height; break;
     }
-    DrawCommand copy;
-    copy.kind = DrawCommand::Kind::Copy;
     copy.texture = label->texture;
-    copy.a = Channel(text.color.a);
     copy.target = {static_cast<int>(std::round(x)), static_cast<int>(std::round(y)), label->width, label->height};
-    Push(copy, {});
+    return true;
 }
 
 }  // namespace sugarloop

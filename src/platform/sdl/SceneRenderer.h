@@ -50,6 +50,8 @@ private:
     void DrawUI(World& world, const Letterbox& fit);
     void DrawImage(const Image& image, Rect area);
     void DrawText(const Text& text, Rect area, float scale);
+    // Gives the label's command its texture and place.
+    bool PlaceLabel(const Text& text, Rect area, float scale, DrawCommand& copy);
     // Gives a command its texture (and the shape that texture decides); false drops it.
     using Fetch = std::function<bool(DrawCommand&)>;
     void Push(const DrawCommand& command, Fetch fetch);
