@@ -17,6 +17,7 @@ constexpr uint64_t keepFrames = 600;
 // Stretched copies come and go with every step of an animated scale.
 constexpr uint64_t keepSizedFrames = 120;
 constexpr int largest = 2048;
+constexpr size_t smallRasterBytes = 64 * 1024;
 
 bool IsSpriteName(const std::string& name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
@@ -103,7 +104,8 @@ SDL_Surface* SpriteCache::Pixels(const std::string& sprite, int width, int heigh
 }
 
 void SpriteCache::Release(Entry& entry) {
-    if (entry.keepRaster) return;
+    // Small rasters (pieces, icons) are the ones stretched anew as they animate: they stay.
+    if (entry.keepRaster || static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4 <= smallRasterBytes) return;
     SDL_FreeSurface(entry.raster);
     entry.raster = nullptr;
 }

@@ -21,8 +21,8 @@ namespace sugarloop {
 // that an animated scale reuses a few rasters instead of rasterising every frame; each raster is
 // then stretched once to the exact pixel size it is drawn at, because stretching while blending
 // costs the software renderer several times a plain copy. Given a folder for them, rasters are
-// kept on disk (see RasterCache) and let go once their textures are made; one that could not be
-// kept there stays in memory. Textures not drawn for a while are let go.
+// kept on disk (see RasterCache) and, but for small ones, let go once their textures are made;
+// one that could not be kept there stays in memory. Textures not drawn for a while are let go.
 class SpriteCache {
 public:
     SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder);
@@ -52,7 +52,8 @@ private:
     // Every pixel fully covers what lies under it.
     static bool Opaque(SDL_Surface* surface);
     struct Entry {
-        // Only while it is being made into textures, unless the disk cache could not keep it.
+        // Only while it is being made into textures, unless it is small or the disk cache could
+        // not keep it.
         SDL_Surface* raster = nullptr;
         bool keepRaster = false;
         int width = 0;
