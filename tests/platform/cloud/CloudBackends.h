@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct CloudBackend {
     std::function<std::unique_ptr<CloudStore>(const ScratchFolder&)> Open;
     std::function<std::unique_ptr<CloudStore>(const ScratchFolder&)> OpenDown;
 };
+inline void PrintTo(const CloudBackend& backend, std::ostream* out) { *out << backend.name; }
 
 // Memory and embedded always; the Parse Server named by SUGARLOOP_PARSE_SETTINGS (the settings
 // fragment that server/start prints) when that is set.

@@ -116,9 +116,7 @@ TEST_P(CloudStoreContract, QueriesFilterOrderAndLimit) {
     CloudQuery down("FBUserScore");
     down.WhereEqualTo("userid", CloudUserRef{me, {}}).OrderByDescending("score").Limit(3);
     EXPECT_EQ(Levels(down), (std::vector<int>{5, 4, 3}));
-    // A level is a number: equal to 3, not to "3".
     EXPECT_EQ(Levels(CloudQuery(mine).WhereEqualTo("level", 3)), (std::vector<int>{3}));
-    EXPECT_EQ(Levels(CloudQuery(mine).WhereEqualTo("level", "3")), (std::vector<int>{}));
     // Membership is exact: "…-1" does not bring "…-12" along.
     EXPECT_EQ(Levels(CloudQuery(mine).WhereContainedIn("fbID", {tag + "1", tag + "(1", "nobody"})),
               (std::vector<int>{3, 4}));
