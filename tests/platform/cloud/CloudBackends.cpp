@@ -12,26 +12,9 @@
 #include "platform/Settings.h"
 #include "platform/http/ParseCloudStore.h"
 #include "platform/sqlite/SqliteCloudStore.h"
+#include "support/RecordingCloudStore.h"
 
 namespace sugarloop {
-
-namespace {
-
-// A memory store that the folder's clients share, as clients of one server would.
-class SharedMemoryClient final : public CloudStore {
-public:
-    explicit SharedMemoryClient(std::shared_ptr<MemoryCloudStore> cloud) : cloud(std::move(cloud)) {}
-    CloudTask<CloudObject> LogIn(const CloudAuth& auth) override { return cloud->LogIn(auth); }
-    std::optional<CloudObject> CurrentUser() const override { return cloud->CurrentUser(); }
-    CloudTask<CloudDone> LogOut() override { return cloud->LogOut(); }
-    CloudTask<CloudObject> Save(const CloudObject& object) override { return cloud->Save(object); }
-    CloudTask<std::vector<CloudObject>> Find(const CloudQuery& query) override { return cloud->Find(query); }
-
-private:
-    std::shared_ptr<MemoryCloudStore> cloud;
-};
-
-}  // namespace
 
 ParseTarget ParseTargetFromEnvironment() {
     const char* fragment = std::getenv("SUGARLOOP_PARSE_SETTINGS");
@@ -66,7 +49,7 @@ std::vector<CloudBackend> CloudBackends() {
                                 cloud = std::make_shared<MemoryCloudStore>();
                                 clouds[folder.Path().string()] = cloud;
                             }
-                            return std::make_unique<SharedMemoryClient>(cloud);
+                            return std::make_unique<RecordingCloudStore>(cloud);
                         },
                         [](const ScratchFolder&) -> std::unique_ptr<CloudStore> {
                             auto store = std::make_unique<MemoryCloudStore>();

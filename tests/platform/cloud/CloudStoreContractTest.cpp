@@ -25,7 +25,7 @@ protected:
     }
 
     std::string LogIn(CloudStore& client, const CloudAuth& auth) {
-        const CloudObject& user = Succeeded(client.LogIn(auth));
+        const CloudObject user = Succeeded(client.LogIn(auth));
         EXPECT_FALSE(user.ObjectId().empty());
         return user.ObjectId();
     }
