@@ -25,14 +25,15 @@ namespace {
 
 constexpr int ProfileLevel = 100;
 
-// The cloud a run measures: the embedded file in a scratch folder, or the Parse Server that
-// SUGARLOOP_PARSE_SETTINGS names (the fragment server/start prints).
-std::unique_ptr<CloudStore> OpenCloud(bool parse, const std::filesystem::path& folder, std::string& problem) {
-    if (!parse) return std::make_unique<SqliteCloudStore>(folder / "cloud.sqlite");
+// The cloud a run measures (argument 0: the embedded file in the folder; 1: the Parse Server that
+// SUGARLOOP_PARSE_SETTINGS names, the line server/start prints); none, with the run skipped,
+// when there is no such server.
+std::unique_ptr<CloudStore> OpenCloud(benchmark::State& state, const std::filesystem::path& folder) {
+    if (state.range(0) == 0) return std::make_unique<SqliteCloudStore>(folder / "cloud.sqlite");
     const char* fragment = std::getenv("SUGARLOOP_PARSE_SETTINGS");
     Settings settings = Settings::Parse(fragment != nullptr ? fragment : "{}");
     if (settings.cloudBackend != "parse") {
-        problem = "set SUGARLOOP_PARSE_SETTINGS to the line server/start prints";
+        state.SkipWithError("set SUGARLOOP_PARSE_SETTINGS to the line server/start prints");
         return nullptr;
     }
     return std::make_unique<ParseCloudStore>(settings.cloudServerUrl, settings.cloudAppId, 10.0);
@@ -114,12 +115,8 @@ std::filesystem::path ScratchFolder() {
 // unlocked one) and the inventory, each its own find and save, for a player new to the cloud.
 void BM_CloudUploadAfterLogin(benchmark::State& state) {
     const std::filesystem::path folder = ScratchFolder();
-    std::string problem;
-    auto cloud = OpenCloud(state.range(0) == 1, folder, problem);
-    if (!cloud) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
+    auto cloud = OpenCloud(state, folder);
+    if (!cloud) return;
     SyncScene scene(*cloud);
     for (auto _ : state) {
         state.PauseTiming();
@@ -132,7 +129,8 @@ void BM_CloudUploadAfterLogin(benchmark::State& state) {
         scene.Upload();
     }
     cloud.reset();
-    std::filesystem::remove_all(folder);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 BENCHMARK(BM_CloudUploadAfterLogin)->ArgName("parse")->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -140,12 +138,8 @@ BENCHMARK(BM_CloudUploadAfterLogin)->ArgName("parse")->Arg(0)->Arg(1)->Iteration
 // merge into the profile.
 void BM_CloudDownloadAndMerge(benchmark::State& state) {
     const std::filesystem::path folder = ScratchFolder();
-    std::string problem;
-    auto cloud = OpenCloud(state.range(0) == 1, folder, problem);
-    if (!cloud) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
+    auto cloud = OpenCloud(state, folder);
+    if (!cloud) return;
     SyncScene scene(*cloud);
     if (!scene.LogInNewPlayer()) {
         state.SkipWithError("the login failed");
@@ -159,7 +153,8 @@ void BM_CloudDownloadAndMerge(benchmark::State& state) {
         }
     }
     cloud.reset();
-    std::filesystem::remove_all(folder);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 BENCHMARK(BM_CloudDownloadAndMerge)->ArgName("parse")->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -113,25 +113,14 @@ CloudRecords::Inventory SocialController::StartingInventory() const {
 }
 
 Routine SocialController::saveUserData(std::string key, std::string value) {
-    UploadCount counted(uploadsRunning);
-    const std::string userId = CloudUserId();
-    if (userId.empty()) co_return;
-    const auto find = cloud->Find(CloudRecords::PlayerDataOf(userId));
-    co_await Completion(find);
-    if (find.IsFaulted()) {
-        spdlog::warn("cloud: \"{}\" not sent: {}", key, find.Error());
-        co_return;
-    }
-    std::vector<CloudTask<CloudObject>> saves;
-    for (CloudObject record : find.Result()) {
-        record.Set(key, value);
-        saves.push_back(cloud->Save(record));
-    }
-    bool saved = false;
-    co_await AllSaved(std::move(saves), saved);
+    co_await SetPlayerField(std::move(key), std::move(value), false);
 }
 
 Routine SocialController::SaveUserOtherData(std::string key, OtherData value) {
+    co_await SetPlayerField(std::move(key), CloudRecords::AdditionalData(value), true);
+}
+
+Routine SocialController::SetPlayerField(std::string key, CloudValue value, bool createWhenNone) {
     UploadCount counted(uploadsRunning);
     const std::string userId = CloudUserId();
     if (userId.empty()) co_return;
@@ -141,15 +130,15 @@ Routine SocialController::SaveUserOtherData(std::string key, OtherData value) {
         spdlog::warn("cloud: \"{}\" not sent: {}", key, find.Error());
         co_return;
     }
-    const CloudMap map = CloudRecords::AdditionalData(value);
-    std::vector<CloudTask<CloudObject>> saves;
-    if (find.Result().empty()) {
-        CloudObject record = CloudRecords::NewPlayerData(StartingInventory(), facebookUserId, userId, map);
-        record.Set(key, map);
-        saves.push_back(cloud->Save(record));
+    std::vector<CloudObject> records = find.Result();
+    if (records.empty() && createWhenNone) {
+        const CloudMap* extra = value.Map();
+        records.push_back(CloudRecords::NewPlayerData(StartingInventory(), facebookUserId, userId,
+                                                      extra != nullptr ? *extra : CloudMap{}));
     }
-    for (CloudObject record : find.Result()) {
-        record.Set(key, map);
+    std::vector<CloudTask<CloudObject>> saves;
+    for (CloudObject& record : records) {
+        record.Set(key, value);
         saves.push_back(cloud->Save(record));
     }
     bool saved = false;

@@ -59,6 +59,9 @@ private:
     Routine saveUserData(std::string key, std::string value);
     Routine SaveUserOtherData(std::string key, OtherData value);
     Routine SaveScoreRoutine(int level, int score, int stars);
+    // Sets the field on every record of the player and saves them; with `createWhenNone` a
+    // player without a record gets a new one (its extra values from a map value).
+    Routine SetPlayerField(std::string key, CloudValue value, bool createWhenNone);
     // The current cloud user's id; empty when nobody is logged in to the cloud.
     std::string CloudUserId() const;
     CloudRecords::Inventory StartingInventory() const;
