@@ -116,6 +116,34 @@ TEST_F(SocialUploads, AnUploadWaitsFramesForTheCloudAndAFailedOneStillCounts) {
     EXPECT_EQ(SocialController::completedHits, 2);
 }
 
+// An upload still under way when the player logs out and another logs in never reaches the new
+// player's records, and cannot write the old player's as the new one.
+TEST_F(SocialUploads, AnUploadUnderWayNeverReachesTheNextAccount) {
+    const std::string first = LogIn();
+    social->SendUserOtherData("AdditionalData", {});
+    Frames();
+    memory->HoldRequests(true);
+    social->SendUserLevelData(2, 700, 1);
+    social->SendUserBoostData("Gems_", "99");
+    Frames();
+
+    social->SetLoggedIn(false);
+    memory->LogOut();
+    const std::string second = memory->LogIn({"facebook", "20002", "token", {}}).Result().ObjectId();
+    memory->RunPending();  // the old finds answer; what they start is saved as the new player
+    memory->HoldRequests(false);
+    memory->RunPending();
+    Frames(3);
+
+    EXPECT_EQ(social->UploadsRunning(), 0);
+    EXPECT_FALSE(LevelRecord(2));
+    const auto records = Stored("playerdata");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Get("userid").User()->objectId, first);
+    EXPECT_EQ(records[0].Get("Gems_"), CloudValue("0"));
+    EXPECT_NE(first, second);
+}
+
 // Which levels the upload after login sends, by the highest unlocked level: the first block at
 // once, each further block of 100 when the hundredth upload before it has finished.
 TEST_F(SocialUploads, TheUploadAfterLoginSendsTheFirstLevelsThenBlocksOfAHundred) {
