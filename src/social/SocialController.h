@@ -46,19 +46,19 @@ public:
     // Sets one map field of the player's record, e.g. ("AdditionalData", {"NextLifeTime", ...}),
     // creating the record when there is none.
     void SendUserOtherData(std::string_view key, const OtherData& value);
-    // A finished level's result (score 0 for a failed level).
+    // A finished level's result (score 0 for a failed level); starts SaveScore.
     void SendUserLevelData(int level, int score, int stars);
-    // The level's record keeps the best score: raised when the new score is higher, made when
-    // there is none. Counts toward completedHits once its requests have ended.
-    void SaveScore(int level, int score, int stars);
 
     // Upload routines still waiting for the cloud.
     int UploadsRunning() const { return uploadsRunning; }
 
 private:
+    // The uploads (SocialControllerSaves.cpp).
     Routine saveUserData(std::string key, std::string value);
     Routine SaveUserOtherData(std::string key, OtherData value);
-    Routine SaveScoreRoutine(int level, int score, int stars);
+    // The level's record keeps the best score: raised when the new score is higher, made when
+    // there is none. Counts toward completedHits once its requests have ended.
+    Routine SaveScore(int level, int score, int stars);
     // Sets the field on every record of the player and saves them; with `createWhenNone` a
     // player without a record gets a new one (its extra values from a map value).
     Routine SetPlayerField(std::string key, CloudValue value, bool createWhenNone);

@@ -152,7 +152,7 @@ void UserUpdatedData::UploadLevels(int first, int last) {
     if (!social) return;
     auto& prefs = Prefs();
     for (int level = first; level <= last; ++level) {
-        social->SaveScore(level, prefs.GetInt(ProfileKeys::Score(level)), prefs.GetInt(ProfileKeys::LevelStars(level)));
+        social->SendUserLevelData(level, prefs.GetInt(ProfileKeys::Score(level)), prefs.GetInt(ProfileKeys::LevelStars(level)));
     }
 }
 
