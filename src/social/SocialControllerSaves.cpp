@@ -18,15 +18,11 @@ Routine Completion(const CloudTask<T>& task) {
     while (!task.IsCompleted()) co_await NextFrame{};
 }
 
-// Waits for every save; false, with each failure logged, when one failed.
-Routine AllSaved(std::vector<CloudTask<CloudObject>> saves, bool& allSaved) {
-    allSaved = true;
+// Waits for every save; a failed one is logged and left: the next change sends the value again.
+Routine AllSaved(std::vector<CloudTask<CloudObject>> saves) {
     for (const auto& save : saves) {
         co_await Completion(save);
-        if (save.IsFaulted()) {
-            spdlog::warn("cloud: {}", save.Error());
-            allSaved = false;
-        }
+        if (save.IsFaulted()) spdlog::warn("cloud: {}", save.Error());
     }
 }
 
@@ -88,8 +84,7 @@ Routine SocialController::SetPlayerField(std::string key, CloudValue value, bool
         record.Set(key, value);
         saves.push_back(cloud->Save(record));
     }
-    bool saved = false;
-    co_await AllSaved(std::move(saves), saved);
+    co_await AllSaved(std::move(saves));
 }
 
 Routine SocialController::SaveScore(int level, int score, int stars) {
@@ -124,8 +119,7 @@ Routine SocialController::SaveScore(int level, int score, int stars) {
             saves.push_back(cloud->Save(record));
         }
     }
-    bool saved = false;
-    co_await AllSaved(std::move(saves), saved);
+    co_await AllSaved(std::move(saves));
     CountLevelUpload();
 }
 
