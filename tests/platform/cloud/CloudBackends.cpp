@@ -2,7 +2,8 @@
 
 #include <arpa/inet.h>
 #include <cstdlib>
-#include <map>
+#include <fstream>
+#include <iterator>
 #include <netinet/in.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -15,6 +16,15 @@
 #include "support/RecordingCloudStore.h"
 
 namespace sugarloop {
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
 
 ParseTarget ParseTargetFromEnvironment() {
     const char* fragment = std::getenv("SUGARLOOP_PARSE_SETTINGS");
@@ -43,13 +53,15 @@ std::vector<CloudBackend> CloudBackends() {
     std::vector<CloudBackend> backends;
     backends.push_back({"Memory",
                         [](const ScratchFolder& folder) -> std::unique_ptr<CloudStore> {
-                            static std::map<std::string, std::weak_ptr<MemoryCloudStore>> clouds;
-                            auto cloud = clouds[folder.Path().string()].lock();
-                            if (!cloud) {
-                                cloud = std::make_shared<MemoryCloudStore>();
-                                clouds[folder.Path().string()] = cloud;
+                            // Kept for the run, as a server outlives its clients; named by a mark in
+                            // the folder, so that a later folder of the same name gets a cloud of its own.
+                            static std::vector<std::shared_ptr<MemoryCloudStore>> clouds;
+                            const auto mark = folder.Path() / "memory-cloud";
+                            if (!std::filesystem::exists(mark)) {
+                                folder.Write("memory-cloud", std::to_string(clouds.size()));
+                                clouds.push_back(std::make_shared<MemoryCloudStore>());
                             }
-                            return std::make_unique<RecordingCloudStore>(cloud);
+                            return std::make_unique<RecordingCloudStore>(clouds.at(std::stoul(ReadText(mark))));
                         },
                         [](const ScratchFolder&) -> std::unique_ptr<CloudStore> {
                             auto store = std::make_unique<MemoryCloudStore>();
