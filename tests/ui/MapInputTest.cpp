@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/MapFixture.h"
+#include "support/CaseName.h"
 
 namespace sugarloop::testing {
 namespace {
@@ -78,6 +79,20 @@ TEST_F(MapScreen, TappingAnUnlockedLevelOpensItsStartPanel) {
     EXPECT_FALSE(LevelsMap::scrollingEnabled) << "the map holds still under the start panel";
 }
 
+TEST_F(MapScreen, ALevelThatCannotBeReadOpensAMessageInsteadOfItsStartPanel) {
+    levelTexts[3] = "MODE 0\nSIZE 4/4\nLIMIT 0/20\nCOLOR LIMIT 5\n10 1x 10 10\n";
+    Show(5, {3, 2});
+    int startPanelEvents = 0;
+    const auto token = LevelManager::OnMenuPlay.Add([&] { ++startPanelEvents; });
+    Tap(ScreenPointOf(3));
+    LevelManager::OnMenuPlay.Remove(token);
+    EXPECT_FALSE(scene.level->levelLoaded);
+    EXPECT_EQ(startPanelEvents, 0);
+    EXPECT_FALSE(Panel("MenuPlay")->activeSelf());
+    EXPECT_TRUE(Panel("Message")->activeSelf());
+    EXPECT_EQ(scene.level->gameStatus(), GameState::Map);
+}
+
 struct IgnoredTap {
     const char* why;
     int level;
@@ -106,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Taps, MapIgnoredTap,
                          ::testing::Values(IgnoredTap{"level 4 is locked", 4, nullptr, false},
                                            IgnoredTap{"a global panel is open", 2, "LiveShop", false},
                                            IgnoredTap{"a drag that ends on a marker is no tap", 2, nullptr, true}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) { return CaseName(info.param.why); });
 
 TEST_F(MapScreen, TheOpenStartPanelTakesNoSecondLevel) {
     Show(5, {3, 2});
