@@ -17,7 +17,13 @@ std::string CurlLibrary::Load() {
                        library.Find("curl_easy_setopt", easySetopt) && library.Find("curl_easy_perform", easyPerform) &&
                        library.Find("curl_easy_getinfo", easyGetinfo) && library.Find("curl_easy_strerror", easyStrerror) &&
                        library.Find("curl_easy_cleanup", easyCleanup) && library.Find("curl_slist_append", slistAppend) &&
-                       library.Find("curl_slist_free_all", slistFreeAll);
+                       library.Find("curl_slist_free_all", slistFreeAll) &&
+                       library.Find("curl_multi_init", multiInit) && library.Find("curl_multi_setopt", multiSetopt) &&
+                       library.Find("curl_multi_add_handle", multiAddHandle) &&
+                       library.Find("curl_multi_remove_handle", multiRemoveHandle) &&
+                       library.Find("curl_multi_perform", multiPerform) && library.Find("curl_multi_info_read", multiInfoRead) &&
+                       library.Find("curl_multi_poll", multiPoll) && library.Find("curl_multi_wakeup", multiWakeup) &&
+                       library.Find("curl_multi_cleanup", multiCleanup);
     std::string failure = !found ? library.Error() : globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK ? "libcurl could not start" : "";
     if (!failure.empty()) spdlog::error("no HTTP requests: {}", failure);
     return failure;

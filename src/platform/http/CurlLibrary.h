@@ -24,6 +24,15 @@ public:
     void (*easyCleanup)(CURL* curl) = nullptr;
     curl_slist* (*slistAppend)(curl_slist* list, const char* text) = nullptr;
     void (*slistFreeAll)(curl_slist* list) = nullptr;
+    CURLM* (*multiInit)() = nullptr;
+    CURLMcode (*multiSetopt)(CURLM* multi, CURLMoption option, ...) = nullptr;
+    CURLMcode (*multiAddHandle)(CURLM* multi, CURL* curl) = nullptr;
+    CURLMcode (*multiRemoveHandle)(CURLM* multi, CURL* curl) = nullptr;
+    CURLMcode (*multiPerform)(CURLM* multi, int* running) = nullptr;
+    CURLMsg* (*multiInfoRead)(CURLM* multi, int* left) = nullptr;
+    CURLMcode (*multiPoll)(CURLM* multi, curl_waitfd* extra, unsigned count, int timeoutMs, int* ready) = nullptr;
+    CURLMcode (*multiWakeup)(CURLM* multi) = nullptr;
+    CURLMcode (*multiCleanup)(CURLM* multi) = nullptr;
 
     // Fills the table from the library: empty when every function was found (SharedLibrary::Once).
     std::string Load();
