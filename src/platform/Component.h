@@ -45,6 +45,12 @@ public:
     void StopAllCoroutines();
     bool IsCoroutineRunning(std::string_view name) const;
 
+protected:
+    // A component that only holds data says so, so the frame loop never lists it: one that is
+    // disabled would otherwise never be called to find out.
+    struct DataOnly {};
+    explicit Component(DataOnly) : hasFixedUpdate(false), hasUpdate(false), hasLateUpdate(false) {}
+
 private:
     friend class GameObject;
     friend class World;
