@@ -20,7 +20,8 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *owner; }
-    World& world() const;
+    // Kept apart from the object's own link: every hook asks for it, every frame.
+    World& world() const { return *home; }
 
     bool enabled = true;
 
@@ -55,6 +56,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* owner = nullptr;
+    World* home = nullptr;
     bool awoken = false;
     bool started = false;
     bool hasFixedUpdate = true;

@@ -155,7 +155,7 @@ void World::ForEachHooked(HookPass& pass, Has&& has, Call&& call) {
 void World::RunPendingStarts() {
     if (unstarted.empty()) return;
     // Start may add components; those wait for the next pass, as they would in a scene walk.
-    std::vector<ComponentEntry> waiting;
+    std::vector<ComponentEntry>& waiting = startPass;
     waiting.swap(unstarted);
     if (!std::is_sorted(waiting.begin(), waiting.end())) std::stable_sort(waiting.begin(), waiting.end());
     for (const ComponentEntry& entry : waiting) {
@@ -170,6 +170,7 @@ void World::RunPendingStarts() {
         entry.component->started = true;
         entry.component->Start();
     }
+    waiting.clear();
 }
 
 // Objects made by a routine since the last step start before the physics step sees them, so a

@@ -133,6 +133,8 @@ private:
     // Components not started yet; only these are looked at for Start, so a frame does not walk
     // the whole scene for it. They start in scene order: by object creation, then as added.
     std::vector<ComponentEntry> unstarted;
+    // The start pass works on this list, so a pass does not allocate one every frame.
+    std::vector<ComponentEntry> startPass;
     // Components that may have a frame hook, in scene order; those added during a pass join the
     // next one. Components found without hooks drop out, so data-only ones cost nothing.
     std::vector<ComponentEntry> hooked;
