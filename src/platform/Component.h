@@ -51,6 +51,9 @@ protected:
     // disabled would otherwise never be called to find out.
     struct DataOnly {};
     explicit Component(DataOnly) : hasFixedUpdate(false), hasUpdate(false), hasLateUpdate(false) {}
+    // A component with nothing to do in Update for now is passed over without a call, keeping
+    // its place in the frame order.
+    void SetUpdateIdle(bool value) { updateIdle = value; }
 
 private:
     friend class GameObject;
@@ -62,6 +65,7 @@ private:
     bool hasFixedUpdate = true;
     bool hasUpdate = true;
     bool hasLateUpdate = true;
+    bool updateIdle = false;
     // Listed for the frame hooks (the world's list or its joining list).
     bool hooked = false;
 };

@@ -183,7 +183,9 @@ void World::RunPhysicsStep() {
 
 void World::RunUpdate() {
     RunPendingStarts();
-    ForEachHooked(updatePass, [](const Component& c) { return c.hasUpdate; }, [](Component& c) { c.Update(); });
+    ForEachHooked(updatePass, [](const Component& c) { return c.hasUpdate; }, [](Component& c) {
+        if (!c.updateIdle) c.Update();
+    });
 }
 
 void World::RunLateUpdate() {
