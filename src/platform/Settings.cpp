@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -26,22 +27,61 @@ std::filesystem::path ConfigHome() {
     return std::filesystem::current_path();
 }
 
-// Reads one optional field; a value of the wrong type is noted and the default kept.
-template <typename T>
-void Read(const nlohmann::json& object, const char* key, T& field, std::vector<std::string>& wrong) {
-    auto it = object.find(key);
-    if (it == object.end()) return;
-    bool fits = false;
-    if constexpr (std::is_same_v<T, std::string>) fits = it->is_string();
-    else if constexpr (std::is_same_v<T, bool>) fits = it->is_boolean();
-    else if constexpr (std::is_integral_v<T>) fits = it->is_number_integer();
-    else fits = it->is_number();
-    if (fits) {
-        field = it->template get<T>();
-    } else {
-        wrong.push_back(key);
+// One object of the file: its fields are read by key, and what is wrong with them is noted
+// under the key's full name ("ads.reward_amount"); a field in fault keeps its default.
+class Fields {
+public:
+    Fields(const nlohmann::json& object, std::string prefix, std::vector<std::string>& faults)
+        : object(object), prefix(std::move(prefix)), faults(faults) {}
+
+    void Text(const char* key, std::string& field) {
+        if (const auto* value = Find(key)) Take(key, value->is_string(), "text", *value, field);
     }
-}
+    void Flag(const char* key, bool& field) {
+        if (const auto* value = Find(key)) Take(key, value->is_boolean(), "true or false", *value, field);
+    }
+    // A number from `low` to `high`: a value outside is refused like one of the wrong type.
+    template <typename Number>
+    void Bounded(const char* key, Number& field, Number low, Number high) {
+        const auto* value = Find(key);
+        if (!value) return;
+        const bool integral = std::is_integral_v<Number>;
+        if (integral ? !value->is_number_integer() : !value->is_number()) {
+            Fault(key, "needs " + std::string(integral ? "a whole number" : "a number") + ", not " + value->dump());
+            return;
+        }
+        // Compared before narrowing, so a huge integer cannot wrap into the range.
+        const double read = value->get<double>();
+        if (!(read >= static_cast<double>(low) && read <= static_cast<double>(high))) {
+            Fault(key, value->dump() + " is outside " + Shown(low) + " to " + Shown(high));
+            return;
+        }
+        field = static_cast<Number>(read);
+    }
+
+private:
+    const nlohmann::json* Find(const char* key) const {
+        auto it = object.find(key);
+        return it == object.end() ? nullptr : &*it;
+    }
+    template <typename T>
+    void Take(const char* key, bool fits, const char* needed, const nlohmann::json& value, T& field) {
+        if (fits) {
+            field = value.get<T>();
+        } else {
+            Fault(key, std::string("needs ") + needed + ", not " + value.dump());
+        }
+    }
+    template <typename Number>
+    static std::string Shown(Number value) {
+        return nlohmann::json(value).dump();
+    }
+    void Fault(const char* key, const std::string& what) { faults.push_back(prefix + key + " " + what); }
+
+    const nlohmann::json& object;
+    std::string prefix;
+    std::vector<std::string>& faults;
+};
 
 void Report(std::string message, std::string* error) {
     spdlog::error("{}", message);
@@ -80,44 +120,36 @@ Settings Settings::Parse(std::string_view text, std::string* error) {
         }
         return settings;
     }
-    std::vector<std::string> wrong;
-    Read(root, "remote_config_url", settings.remoteConfigUrl, wrong);
-    Read(root, "analytics_collector_url", settings.analyticsCollectorUrl, wrong);
-    Read(root, "http_timeout_seconds", settings.httpTimeoutSeconds, wrong);
-    Read(root, "store_page_url", settings.storePageUrl, wrong);
-    Read(root, "more_games_url", settings.moreGamesUrl, wrong);
+    std::vector<std::string> faults;
+    Fields top(root, "", faults);
+    top.Bounded("window_width", settings.windowWidth, minWindowSide, maxWindowSide);
+    top.Bounded("window_height", settings.windowHeight, minWindowSide, maxWindowSide);
+    top.Text("remote_config_url", settings.remoteConfigUrl);
+    top.Text("analytics_collector_url", settings.analyticsCollectorUrl);
+    // Above zero, or a request would never start; bounded, so quitting and a stuck service
+    // never wait long.
+    top.Bounded("http_timeout_seconds", settings.httpTimeoutSeconds, 0.1, 60.0);
+    top.Text("store_page_url", settings.storePageUrl);
+    top.Text("more_games_url", settings.moreGamesUrl);
     if (auto ads = root.find("ads"); ads != root.end()) {
         if (ads->is_object()) {
-            Read(*ads, "application_id", settings.adApplicationId, wrong);
-            Read(*ads, "interstitial_unit_id", settings.adInterstitialUnitId, wrong);
-            Read(*ads, "rewarded_unit_id", settings.adRewardedUnitId, wrong);
-            Read(*ads, "fill", settings.adFill, wrong);
-            Read(*ads, "load_seconds", settings.adLoadSeconds, wrong);
-            Read(*ads, "reward_amount", settings.adRewardAmount, wrong);
-            Read(*ads, "interstitial_countdown_seconds", settings.adInterstitialCountdownSeconds, wrong);
-            Read(*ads, "rewarded_countdown_seconds", settings.adRewardedCountdownSeconds, wrong);
+            Fields ad(*ads, "ads.", faults);
+            ad.Text("application_id", settings.adApplicationId);
+            ad.Text("interstitial_unit_id", settings.adInterstitialUnitId);
+            ad.Text("rewarded_unit_id", settings.adRewardedUnitId);
+            ad.Flag("fill", settings.adFill);
+            ad.Bounded("load_seconds", settings.adLoadSeconds, 0.0, 60.0);
+            ad.Bounded("reward_amount", settings.adRewardAmount, 0, 1000);
+            ad.Bounded("interstitial_countdown_seconds", settings.adInterstitialCountdownSeconds, 0.0, 60.0);
+            ad.Bounded("rewarded_countdown_seconds", settings.adRewardedCountdownSeconds, 0.0, 120.0);
         } else {
-            wrong.push_back("ads");
+            faults.push_back("ads needs an object, not " + ads->dump());
         }
     }
-    // Values that would hang a request or run time backwards are refused like wrong types.
-    const Settings defaults;
-    auto refuse = [&](bool bad, const char* key, auto& field, auto fallback) {
-        if (!bad) return;
-        field = fallback;
-        wrong.push_back(key);
-    };
-    refuse(!(settings.httpTimeoutSeconds > 0), "http_timeout_seconds", settings.httpTimeoutSeconds, defaults.httpTimeoutSeconds);
-    refuse(!(settings.adLoadSeconds >= 0), "load_seconds", settings.adLoadSeconds, defaults.adLoadSeconds);
-    refuse(settings.adRewardAmount < 0, "reward_amount", settings.adRewardAmount, defaults.adRewardAmount);
-    refuse(!(settings.adInterstitialCountdownSeconds >= 0), "interstitial_countdown_seconds",
-           settings.adInterstitialCountdownSeconds, defaults.adInterstitialCountdownSeconds);
-    refuse(!(settings.adRewardedCountdownSeconds >= 0), "rewarded_countdown_seconds", settings.adRewardedCountdownSeconds,
-           defaults.adRewardedCountdownSeconds);
-    if (!wrong.empty() && error != nullptr) {
-        std::string names;
-        for (const std::string& name : wrong) names += (names.empty() ? "" : ", ") + name;
-        *error = "wrong type or value for " + names + "; those keep their defaults.";
+    if (!faults.empty() && error != nullptr) {
+        std::string all;
+        for (const std::string& fault : faults) all += (all.empty() ? "" : "; ") + fault;
+        *error = all + "; each keeps its default.";
     }
     return settings;
 }
