@@ -47,10 +47,10 @@ public:
     bool IsCoroutineRunning(std::string_view name) const;
 
 protected:
-    // A component that only holds data says so, so the frame loop never lists it: one that is
-    // disabled would otherwise never be called to find out.
+    // A component that only holds data (no Start, no frame hooks) says so, so the frame loop
+    // never lists it: one that is disabled would otherwise never be called to find out.
     struct DataOnly {};
-    explicit Component(DataOnly) : hasFixedUpdate(false), hasUpdate(false), hasLateUpdate(false) {}
+    explicit Component(DataOnly) : started(true), hasFixedUpdate(false), hasUpdate(false), hasLateUpdate(false) {}
     // A component with nothing to do in Update for now is passed over without a call, keeping
     // its place in the frame order.
     void SetUpdateIdle(bool value) { updateIdle = value; }
