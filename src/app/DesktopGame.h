@@ -13,6 +13,7 @@ namespace sugarloop {
 class BoardScene;
 class FramePacer;
 class GameServices;
+class LoadingScene;
 class NativeDialogs;
 class SceneRenderer;
 class SdlEventPump;
@@ -56,6 +57,7 @@ private:
 
     AppOptions options;
     std::filesystem::path resources;
+    const LoadingScene* loadingScene = nullptr;
     std::optional<InputScript> script;
     FrameStats stats;
     double lastActivity = 0;

@@ -8,13 +8,16 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/http/HttpAnalyticsPoster.h"
+#include "platform/http/ParseCloudStore.h"
 #include "platform/local/LocalAdvertising.h"
+#include "platform/sqlite/SqliteCloudStore.h"
 #include "player/InitScript.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsInfo.h"
 #include "services/GameAnalytics.h"
 #include "services/ShowRewardedVideoScript1.h"
 #include "social/SocialController.h"
+#include "social/UserUpdatedData.h"
 #include "ui/CanvasGlobalUI.h"
 #include "ui/LevelsMap.h"
 #include "ui/MenuPanels.h"
@@ -26,7 +29,8 @@ namespace sugarloop {
 namespace {
 std::vector<std::string> ServiceAddresses(const Settings& settings) {
     std::vector<std::string> urls;
-    for (const std::string& url : {settings.remoteConfigUrl, settings.analyticsCollectorUrl}) {
+    std::string cloud = settings.cloudBackend == "parse" ? settings.cloudServerUrl : std::string();
+    for (const std::string& url : {settings.remoteConfigUrl, settings.analyticsCollectorUrl, cloud}) {
         if (!url.empty()) urls.push_back(url);
     }
     return urls;
@@ -39,7 +43,8 @@ GameServices::GameServices(World& world, Settings given, const std::filesystem::
       reachability(ServiceAddresses(settings), settings.httpTimeoutSeconds),
       remoteConfig(settings.remoteConfigUrl, settings.httpTimeoutSeconds),
       analytics(dataDir),
-      adPolicy(world.Prefs(), reachability, world.clock) {
+      adPolicy(world.Prefs(), reachability, world.clock),
+      cloud(OpenCloud(settings, dataDir)) {
     if (!settings.analyticsCollectorUrl.empty()) {
         poster = std::make_unique<HttpAnalyticsPoster>(settings.analyticsCollectorUrl, settings.httpTimeoutSeconds);
         analytics.forward = [this](const nlohmann::json& record) { poster->Enqueue(record); };
@@ -48,8 +53,18 @@ GameServices::GameServices(World& world, Settings given, const std::filesystem::
 
 GameServices::~GameServices() { analytics.forward = nullptr; }
 
+std::unique_ptr<CloudStore> GameServices::OpenCloud(const Settings& settings, const std::filesystem::path& dataDir) {
+    if (settings.cloudBackend == "parse") {
+        return std::make_unique<ParseCloudStore>(settings.cloudServerUrl, settings.cloudAppId, settings.httpTimeoutSeconds);
+    }
+    std::filesystem::path file = settings.cloudEmbeddedPath.empty() ? std::filesystem::path(SqliteCloudStore::DefaultFileName)
+                                                                    : std::filesystem::path(settings.cloudEmbeddedPath);
+    return std::make_unique<SqliteCloudStore>(dataDir / file);
+}
+
 void GameServices::Attach(BoardScene& scene, NativeDialogs& dialogs) {
-    world.CreateObject("SocialController").AddComponent<SocialController>();
+    world.CreateObject("SocialController").AddComponent<SocialController>().cloud = cloud.get();
+    world.CreateObject("UserUpdatedData").AddComponent<UserUpdatedData>(calendar);
     world.CreateObject("InitScript").AddComponent<InitScript>(calendar, notifications);
     GameObject& ads = world.CreateObject("Advertising");
     auto& sdk = ads.AddComponent<LocalAdvertising>(settings);

@@ -14,6 +14,7 @@
 namespace sugarloop {
 
 class BoardScene;
+class CloudStore;
 class HttpAnalyticsPoster;
 class NativeDialogs;
 class World;
@@ -27,6 +28,10 @@ public:
     ~GameServices();
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
+
+    // The cloud store the settings choose: the embedded file (by default beside the profile
+    // store) or a Parse Server.
+    static std::unique_ptr<CloudStore> OpenCloud(const Settings& settings, const std::filesystem::path& dataDir);
 
     // Puts the service components into the scene, after the board scene and before its first
     // frame: the profile hides the global panels as it starts.
@@ -42,6 +47,7 @@ private:
     JsonLinesAnalytics analytics;
     std::unique_ptr<HttpAnalyticsPoster> poster;
     InterstitialPlacement adPolicy;
+    std::unique_ptr<CloudStore> cloud;
 };
 
 }  // namespace sugarloop

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <type_traits>
 #include <vector>
@@ -83,6 +84,34 @@ private:
     std::vector<std::string>& faults;
 };
 
+// An optional nested object of the file, read like the top; anything else under its name is a fault.
+std::optional<Fields> Section(const nlohmann::json& root, const char* key, std::vector<std::string>& faults) {
+    auto it = root.find(key);
+    if (it == root.end()) return std::nullopt;
+    if (it->is_object()) return Fields(*it, std::string(key) + ".", faults);
+    faults.push_back(std::string(key) + " needs an object, not " + it->dump());
+    return std::nullopt;
+}
+
+// The cloud the settings name must be one the game can reach: a known backend, a web address,
+// and a Parse Server only with its address and application id.
+void CheckCloud(Settings& settings, std::vector<std::string>& faults) {
+    const Settings defaults;
+    if (settings.cloudBackend != "embedded" && settings.cloudBackend != "parse") {
+        faults.push_back("cloud.backend needs embedded or parse, not \"" + settings.cloudBackend + "\"");
+        settings.cloudBackend = defaults.cloudBackend;
+    }
+    const std::string& url = settings.cloudServerUrl;
+    if (!url.empty() && !url.starts_with("http://") && !url.starts_with("https://")) {
+        faults.push_back("cloud.server_url needs an http:// or https:// address, not \"" + url + "\"");
+        settings.cloudServerUrl = defaults.cloudServerUrl;
+    }
+    if (settings.cloudBackend == "parse" && (settings.cloudServerUrl.empty() || settings.cloudAppId.empty())) {
+        faults.push_back("cloud.backend parse needs cloud.server_url and cloud.app_id; the embedded cloud is used");
+        settings.cloudBackend = defaults.cloudBackend;
+    }
+}
+
 void Report(std::string message, std::string* error) {
     spdlog::error("{}", message);
     if (error != nullptr) *error = std::move(message);
@@ -131,21 +160,23 @@ Settings Settings::Parse(std::string_view text, std::string* error) {
     top.Bounded("http_timeout_seconds", settings.httpTimeoutSeconds, 0.1, 60.0);
     top.Text("store_page_url", settings.storePageUrl);
     top.Text("more_games_url", settings.moreGamesUrl);
-    if (auto ads = root.find("ads"); ads != root.end()) {
-        if (ads->is_object()) {
-            Fields ad(*ads, "ads.", faults);
-            ad.Text("application_id", settings.adApplicationId);
-            ad.Text("interstitial_unit_id", settings.adInterstitialUnitId);
-            ad.Text("rewarded_unit_id", settings.adRewardedUnitId);
-            ad.Flag("fill", settings.adFill);
-            ad.Bounded("load_seconds", settings.adLoadSeconds, 0.0, 60.0);
-            ad.Bounded("reward_amount", settings.adRewardAmount, 0, 1000);
-            ad.Bounded("interstitial_countdown_seconds", settings.adInterstitialCountdownSeconds, 0.0, 60.0);
-            ad.Bounded("rewarded_countdown_seconds", settings.adRewardedCountdownSeconds, 0.0, 120.0);
-        } else {
-            faults.push_back("ads needs an object, not " + ads->dump());
-        }
+    if (std::optional<Fields> ad = Section(root, "ads", faults)) {
+        ad->Text("application_id", settings.adApplicationId);
+        ad->Text("interstitial_unit_id", settings.adInterstitialUnitId);
+        ad->Text("rewarded_unit_id", settings.adRewardedUnitId);
+        ad->Flag("fill", settings.adFill);
+        ad->Bounded("load_seconds", settings.adLoadSeconds, 0.0, 60.0);
+        ad->Bounded("reward_amount", settings.adRewardAmount, 0, 1000);
+        ad->Bounded("interstitial_countdown_seconds", settings.adInterstitialCountdownSeconds, 0.0, 60.0);
+        ad->Bounded("rewarded_countdown_seconds", settings.adRewardedCountdownSeconds, 0.0, 120.0);
     }
+    if (std::optional<Fields> cloud = Section(root, "cloud", faults)) {
+        cloud->Text("backend", settings.cloudBackend);
+        cloud->Text("server_url", settings.cloudServerUrl);
+        cloud->Text("app_id", settings.cloudAppId);
+        cloud->Text("embedded_path", settings.cloudEmbeddedPath);
+    }
+    CheckCloud(settings, faults);
     if (!faults.empty() && error != nullptr) {
         std::string all;
         for (const std::string& fault : faults) all += (all.empty() ? "" : "; ") + fault;

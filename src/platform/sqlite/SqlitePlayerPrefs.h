@@ -66,7 +66,6 @@ private:
     OpenResult OpenAndLoad(std::string& error);
     void LoadReadOnly();
     void Merge(Rows rows);
-    std::optional<std::filesystem::path> MoveAside(std::string& error);
     void PruneKeptAside() const;
     bool Commit(std::string& error);
     void Write(std::string_view key, MemoryPlayerPrefs::Value value);
