@@ -19,7 +19,7 @@ std::string FullNineByNine() {
 // The board-wide run search on a filled 9×9 board, as every match pass and move check does it.
 void BM_GetMatches_9x9(benchmark::State& state) {
     spdlog::set_level(spdlog::level::warn);
-    sugarloop::HeadlessBoard board(7);
+    sugarloop::HeadlessBoard board(7, sugarloop::Cosmetics::Hidden);
     if (!board.Load(FullNineByNine()) || !board.Settle()) {
         state.SkipWithError("the board did not build");
         return;
@@ -58,7 +58,7 @@ bool FindLiningSwap(sugarloop::HeadlessBoard& board, int& col, int& row, sugarlo
 // One accepted swap through the pointer, then the game clock until the board is still again.
 void BM_SwapToSettle_9x9(benchmark::State& state) {
     spdlog::set_level(spdlog::level::warn);
-    sugarloop::HeadlessBoard board(11);
+    sugarloop::HeadlessBoard board(11, sugarloop::Cosmetics::Hidden);
     if (!board.Load(FullNineByNine()) || !board.Settle()) {
         state.SkipWithError("the board did not build");
         return;

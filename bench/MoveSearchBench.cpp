@@ -22,7 +22,7 @@ void BM_FindMove_9x9(benchmark::State& state) {
         // along a row or column, so every colour is searched to the end.
         for (int col = 0; col < 9; ++col) pieces += std::to_string((col + row) % 6) + (col < 8 ? " " : "\n");
     }
-    sugarloop::HeadlessBoard board(1);
+    sugarloop::HeadlessBoard board(1, sugarloop::Cosmetics::Hidden);
     if (!board.Load(text) || !board.Settle()) {
         state.SkipWithError("the board did not build");
         return;

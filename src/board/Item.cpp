@@ -166,13 +166,13 @@ void Item::SetAppeared() {
 }
 
 void Item::StartIdleAnim() {
-    if (!IsCoroutineRunning("IdlePulse")) StartCoroutine("IdlePulse", IdlePulse());
+    if (world().ShowsCosmetics() && !IsCoroutineRunning("IdlePulse")) StartCoroutine("IdlePulse", IdlePulse());
 }
 
 Routine Item::IdlePulse() {
     const float startWidth = xScale;
     const float targetWidth = startWidth - 0.05f;
-    const float speed = world().random.Range(0.02f, 0.07f);
+    const float speed = world().cosmeticRandom.Range(0.02f, 0.07f);
     bool shrinking = true;
     for (;;) {
         co_await NextPhysicsStep{};

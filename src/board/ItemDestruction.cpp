@@ -62,7 +62,7 @@ Routine Item::DestroyCor(bool showScore, bool explEffect) {
                     animator->SetTrigger("explode");
                 }
             }
-            if (SoundBase::Instance) SoundBase::Instance->PlayRandom(SoundBase::Instance->destroy, w.random);
+            if (SoundBase::Instance) SoundBase::Instance->PlayRandom(SoundBase::Instance->destroy, w.cosmeticRandom);
             if (explEffect) level.ShowEffect("Prefabs/Effects/Replace", gameObject().Position(), 1);
             break;
         }

@@ -49,7 +49,7 @@ Routine Item::FallingCor(Handle<Square> target, bool animate) {
         // the destroy clip short, whose end the destruction waits for.
         if (animate && !destroying) {
             if (anim) anim->SetTrigger("stop");
-            if (SoundBase::Instance) SoundBase::Instance->PlayRandom(SoundBase::Instance->drop, world().random);
+            if (SoundBase::Instance) SoundBase::Instance->PlayRandom(SoundBase::Instance->drop, world().cosmeticRandom);
         }
     }
     falling = false;

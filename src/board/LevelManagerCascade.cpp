@@ -76,7 +76,7 @@ Routine LevelManager::FallingDown() {
     const bool playing = GameStatus == GameState::Playing;
     if (playing) CheckWinLose();
     if (combo > 2 && GameStatus == GameState::Playing && !gratzWords.empty()) {
-        const int k = world().random.Range(0, static_cast<int>(gratzWords.size()));
+        const int k = world().cosmeticRandom.Range(0, static_cast<int>(gratzWords.size()));
         if (GameObject* word = gratzWords[static_cast<size_t>(k)].Get()) word->SetActive(true);
         if (SoundBase* bank = SoundBase::Instance) {
             const SoundBase::AudioClip* clips[] = {&bank->nice, &bank->cool, &bank->fantastic, &bank->marvellous, &bank->incredible};

@@ -43,6 +43,7 @@ GameObject* LevelManager::GetExplFromPool() {
 }
 
 GameObject* LevelManager::ShowEffect(const std::string& path, Vector3 position, float lifetime) {
+    if (!world().ShowsCosmetics()) return nullptr;
     GameObject* effect = world().resources.Instantiate(path, world());
     if (!effect) return nullptr;
     effect->SetPosition(position);

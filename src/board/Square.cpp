@@ -193,7 +193,7 @@ void Square::DestroyBlock() {
     }
     if (type != SquareTypes::BLOCK) {
         if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->block_destroy);
-        FlyingLayer::Launch(*top, world().random);
+        if (world().ShowsCosmetics()) FlyingLayer::Launch(*top, world().cosmeticRandom);
     }
     world().Destroy(top, 1.5f);
     block.pop_back();

@@ -46,8 +46,11 @@ BoardScene BoardScene::Build(World& world) {
     scene.camera = &eye.AddComponent<Camera>();
     scene.camera->orthographicSize = 6.02f;
 
-    world.CreateObject("SoundBase").AddComponent<SoundBase>();
-    world.CreateObject("MusicBase").AddComponent<MusicBase>();
+    const bool shown = world.ShowsCosmetics();
+    if (shown) {
+        world.CreateObject("SoundBase").AddComponent<SoundBase>();
+        world.CreateObject("MusicBase").AddComponent<MusicBase>();
+    }
     scene.canvasGlobal = &world.CreateObject("CanvasGlobal");
     scene.canvas = &world.CreateObject("Canvas");
     world.CreateObject("CanvasScore");
@@ -79,7 +82,7 @@ BoardScene BoardScene::Build(World& world) {
     level.mapObject = &map;
     level.levelObject = &board;
     level.blankLoading = scene.canvasGlobal->Find("BlankLoading");
-    HudBuilder::Build(world, level);
+    if (shown) HudBuilder::Build(world, level);
     GameObject& empty = world.CreateObject("emptyBoostIcon", &controller);
     empty.SetActive(false);
     scene.level->emptyBoostIcon = &empty.AddComponent<BoostIcon>(BoostType::None);
@@ -96,7 +99,7 @@ BoardScene BoardScene::Build(World& world) {
 
     scene.ai = &world.CreateObject("AI").AddComponent<AI>();
     world.CreateObject("EventsListener").AddComponent<EventsListener>();
-    MapBuilder::Build(world, map, *scene.canvas);
+    if (shown) MapBuilder::Build(world, map, *scene.canvas);
     return scene;
 }
 

@@ -9,7 +9,8 @@ class LevelManager;
 class World;
 
 // The objects the board needs in a scene: camera, sound bank, level controller, move search
-// and the board object. Shared by the game, the tools and the tests.
+// and the board object. Shared by the game, the tools and the tests. A world without cosmetics
+// gets no sound, HUD or map: the rules never wait on them.
 class BoardScene {
 public:
     static BoardScene Build(World& world);

@@ -17,7 +17,7 @@ constexpr int headlessLevel = 1;
 constexpr float frame = 1.0f / 60.0f;
 }  // namespace
 
-HeadlessBoard::HeadlessBoard(uint32_t seed) : scene(std::make_unique<World>(seed)) {
+HeadlessBoard::HeadlessBoard(uint32_t seed, Cosmetics cosmetics) : scene(std::make_unique<World>(seed, cosmetics)) {
     objects = BoardScene::Build(*scene);
 }
 

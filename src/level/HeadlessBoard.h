@@ -21,7 +21,7 @@ enum class SwipeDirection { Left, Right, Up, Down };
 // virtual clock. Shared by the tools, the benchmarks and the tests.
 class HeadlessBoard {
 public:
-    explicit HeadlessBoard(uint32_t seed = 1);
+    explicit HeadlessBoard(uint32_t seed = 1, Cosmetics cosmetics = Cosmetics::Shown);
 
     World& world() const { return *scene; }
     LevelManager& level() const { return *objects.level; }

@@ -169,7 +169,8 @@ public:
     void DestroyItems(bool withoutEffects);
     GameObject* GetExplFromPool();
     void StrippedShow(GameObject& obj, bool horrizontal);
-    // Shows an effect template at a point and removes it after `lifetime` seconds.
+    // Shows an effect template at a point and removes it after `lifetime` seconds; null in a
+    // world without cosmetics, as no rule waits on these.
     GameObject* ShowEffect(const std::string& path, Vector3 position, float lifetime);
 
     // ---- Cascade

@@ -165,7 +165,7 @@ Routine LevelManager::StartAnimateIngredient(Handle<GameObject> item, int i) {
         to = w.MainCamera()->ScreenToWorldPoint(UICanvas::CanvasToScreen(w, centre));
     }
     const AnimationCurve x({{0, from.x}, {0.4f, to.x}});
-    const AnimationCurve y({{0, from.y}, {0.2f, from.y + w.random.Range(-2.0f, 0.5f)}, {0.5f, to.y}});
+    const AnimationCurve y({{0, from.y}, {0.2f, from.y + w.cosmeticRandom.Range(-2.0f, 0.5f)}, {0.5f, to.y}});
     const float speed = w.random.Range(0.4f, 0.6f);
     const double start = w.clock.time;
     float previous = 0;

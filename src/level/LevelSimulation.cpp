@@ -63,8 +63,8 @@ std::optional<SimSwipe> LevelSimulation::ChooseMove(HeadlessBoard& board) {
 }
 
 std::optional<SimResult> LevelSimulation::Play(std::string_view levelText, uint32_t seed, const std::vector<SimSwipe>* replay,
-                                               double maxSeconds) {
-    HeadlessBoard board(seed);
+                                               double maxSeconds, Cosmetics cosmetics) {
+    HeadlessBoard board(seed, cosmetics);
     if (!board.Load(levelText)) return std::nullopt;
     LevelManager& level = board.level();
     World& world = board.world();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level/SimResult.h"
+#include "platform/World.h"
 
 namespace sugarloop {
 
@@ -16,9 +17,10 @@ class HeadlessBoard;
 class LevelSimulation {
 public:
     // Null when the level text cannot be read. With `replay`, those swipes are made in order
-    // instead of the player's own choices (one per still board, as they were recorded).
+    // instead of the player's own choices (one per still board, as they were recorded). Played
+    // without cosmetics unless asked: the results are the same, only faster.
     static std::optional<SimResult> Play(std::string_view levelText, uint32_t seed, const std::vector<SimSwipe>* replay = nullptr,
-                                         double maxSeconds = 3600);
+                                         double maxSeconds = 3600, Cosmetics cosmetics = Cosmetics::Hidden);
 
     // The move the game would hint on the board of the running level: the first of the move
     // search's pieces (AI::nextMoveItems) dragged onto its target; none when there is none.

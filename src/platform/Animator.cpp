@@ -18,6 +18,7 @@ void Animator::SetTrigger(std::string_view trigger) {
         clip = next;
         clipTime = 0;
         nextEvent = 0;
+        SetUpdateIdle(false);
     }
 }
 
@@ -42,7 +43,10 @@ float Animator::NormalizedTime() const {
 }
 
 void Animator::Update() {
-    if (!clip) return;
+    if (!clip) {
+        SetUpdateIdle(true);
+        return;
+    }
     clipTime += world().clock.deltaTime;
     // Events are sent one at a time: a handler may start another clip.
     const AnimationClip* playing = clip;
@@ -56,6 +60,8 @@ void Animator::Update() {
             nextEvent = 0;
         } else {
             clipTime = playing->length;
+            // Run out with all its events sent, the clip holds its last pose until the next one.
+            SetUpdateIdle(nextEvent >= playing->events.size());
         }
     }
 }

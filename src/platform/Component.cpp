@@ -5,8 +5,6 @@
 
 namespace sugarloop {
 
-World& Component::world() const { return owner->world(); }
-
 void Component::StartCoroutine(Routine routine) { StartCoroutine(std::string(), std::move(routine)); }
 
 void Component::StartCoroutine(std::string name, Routine routine) {

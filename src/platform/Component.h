@@ -20,7 +20,8 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *owner; }
-    World& world() const;
+    // Kept apart from the object's own link: every hook asks for it, every frame.
+    World& world() const { return *home; }
 
     bool enabled = true;
 
@@ -45,15 +46,26 @@ public:
     void StopAllCoroutines();
     bool IsCoroutineRunning(std::string_view name) const;
 
+protected:
+    // A component that only holds data (no Start, no frame hooks) says so, so the frame loop
+    // never lists it: one that is disabled would otherwise never be called to find out.
+    struct DataOnly {};
+    explicit Component(DataOnly) : started(true), hasFixedUpdate(false), hasUpdate(false), hasLateUpdate(false) {}
+    // A component with nothing to do in Update for now is passed over without a call, keeping
+    // its place in the frame order.
+    void SetUpdateIdle(bool value) { updateIdle = value; }
+
 private:
     friend class GameObject;
     friend class World;
     GameObject* owner = nullptr;
+    World* home = nullptr;
     bool awoken = false;
     bool started = false;
     bool hasFixedUpdate = true;
     bool hasUpdate = true;
     bool hasLateUpdate = true;
+    bool updateIdle = false;
     // Listed for the frame hooks (the world's list or its joining list).
     bool hooked = false;
 };

@@ -168,6 +168,7 @@ bool GameObject::SendMessage(std::string_view message) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner = this;
+    c->home = &world();
     components.push_back(std::move(component));
     world().unstarted.push_back({id, c, creationOrder});
     c->hooked = true;

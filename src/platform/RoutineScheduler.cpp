@@ -29,8 +29,7 @@ void RoutineScheduler::Start(Component* owner, std::string name, Routine routine
     auto handle = routine.Release();
     if (!handle) return;
     entries.push_back(std::make_unique<Entry>(Entry{owner, std::move(name), handle, handle}));
-    Entry& entry = *entries.back();
-    Resume(entry);
+    Resume(entries.size() - 1);
 }
 
 void RoutineScheduler::Suspend(std::coroutine_handle<> leaf, WaitKind kind, float seconds) {
@@ -39,7 +38,9 @@ void RoutineScheduler::Suspend(std::coroutine_handle<> leaf, WaitKind kind, floa
     current->wakeTime = clock.time + seconds;
 }
 
-void RoutineScheduler::Resume(Entry& entry) {
+// Entries only move when compacted, which waits until no routine runs: the index holds throughout.
+void RoutineScheduler::Resume(size_t index) {
+    Entry& entry = *entries[index];
     RoutineScheduler* outerScheduler = activeScheduler;
     Entry* outerEntry = current;
     activeScheduler = this;
@@ -53,8 +54,6 @@ void RoutineScheduler::Resume(Entry& entry) {
     current = outerEntry;
     activeScheduler = outerScheduler;
 
-    auto it = std::find_if(entries.begin(), entries.end(), [&](auto& e) { return e.get() == &entry; });
-    const size_t index = static_cast<size_t>(it - entries.begin());
     if (entry.root.done()) {
         auto error = entry.root.promise().error;
         Finish(index);
@@ -114,7 +113,7 @@ void RoutineScheduler::ResumeWaiting(WaitKind kind) {
         if (!e || e->stopRequested || e->running) continue;
         bool due = e->wait == kind;
         if (kind == WaitKind::NextFrame && e->wait == WaitKind::Seconds) due = clock.time >= e->wakeTime;
-        if (due) Resume(*e);
+        if (due) Resume(i);
     }
     --resumeDepth;
     if (resumeDepth == 0) Compact();

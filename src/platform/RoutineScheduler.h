@@ -46,7 +46,7 @@ private:
         bool stopRequested = false;
     };
 
-    void Resume(Entry& entry);
+    void Resume(size_t index);
     void Finish(size_t index);
     void RequestStop(size_t index);
     void Compact();

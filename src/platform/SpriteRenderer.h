@@ -13,9 +13,9 @@ struct Color {
 // Shows one picture (a sprite name such as "piece_3") at the object's transform.
 class SpriteRenderer : public Component {
 public:
-    SpriteRenderer() = default;
+    SpriteRenderer() : Component(DataOnly{}) {}
     explicit SpriteRenderer(std::string sprite, int sortingOrder = 0)
-        : sprite(std::move(sprite)), sortingOrder(sortingOrder) {}
+        : Component(DataOnly{}), sprite(std::move(sprite)), sortingOrder(sortingOrder) {}
 
     // Drawn over everything else, canvases included.
     static constexpr int uiLayer = 100;

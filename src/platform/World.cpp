@@ -11,7 +11,8 @@
 
 namespace sugarloop {
 
-World::World(uint32_t seed) : random(seed) {}
+// The cosmetic stream is seeded apart from the rules' one; any fixed offset keeps them unrelated.
+World::World(uint32_t seed, Cosmetics cosmetics) : random(seed), cosmeticRandom(seed ^ 0x9e3779b9u), cosmetics(cosmetics) {}
 
 World::~World() {
     // Routines first: their frames may hold handles, never raw objects, but they belong to components.
@@ -114,9 +115,11 @@ Collider2D* World::OverlapPoint(Vector3 point) const {
     return best;
 }
 
-template <typename Wants, typename Call>
-void World::ForEachHooked(Wants&& wants, Call&& call) {
+template <typename Has, typename Call>
+void World::ForEachHooked(HookPass& pass, Has&& has, Call&& call) {
+    if (joining.empty() && pass.idleAt == hookedVersion) return;
     if (!joining.empty()) {
+        ++hookedVersion;
         std::stable_sort(joining.begin(), joining.end());
         const auto middle = static_cast<std::ptrdiff_t>(hooked.size());
         hooked.insert(hooked.end(), joining.begin(), joining.end());
@@ -124,6 +127,7 @@ void World::ForEachHooked(Wants&& wants, Call&& call) {
         std::inplace_merge(hooked.begin(), hooked.begin() + middle, hooked.end());
     }
     bool dropped = false;
+    bool anyHas = false;
     for (ComponentEntry& entry : hooked) {
         if (entry.checkedAt != hierarchyVersion) {
             const GameObject* object = Resolve(entry.id);
@@ -140,15 +144,18 @@ void World::ForEachHooked(Wants&& wants, Call&& call) {
             dropped = true;
             continue;
         }
-        if (c->enabled && wants(*c)) call(*c);
+        if (!has(*c)) continue;
+        anyHas = true;
+        if (c->enabled && c->started) call(*c);
     }
+    pass.idleAt = anyHas ? UINT64_MAX : hookedVersion;
     if (dropped) std::erase_if(hooked, [](const ComponentEntry& e) { return e.component == nullptr; });
 }
 
 void World::RunPendingStarts() {
     if (unstarted.empty()) return;
     // Start may add components; those wait for the next pass, as they would in a scene walk.
-    std::vector<ComponentEntry> waiting;
+    std::vector<ComponentEntry>& waiting = startPass;
     waiting.swap(unstarted);
     if (!std::is_sorted(waiting.begin(), waiting.end())) std::stable_sort(waiting.begin(), waiting.end());
     for (const ComponentEntry& entry : waiting) {
@@ -163,23 +170,26 @@ void World::RunPendingStarts() {
         entry.component->started = true;
         entry.component->Start();
     }
+    waiting.clear();
 }
 
 // Objects made by a routine since the last step start before the physics step sees them, so a
 // routine waiting for the next physics step finds them initialised.
 void World::RunPhysicsStep() {
     RunPendingStarts();
-    ForEachHooked([](const Component& c) { return c.started && c.hasFixedUpdate; }, [](Component& c) { c.FixedUpdate(); });
+    ForEachHooked(fixedUpdatePass, [](const Component& c) { return c.hasFixedUpdate; }, [](Component& c) { c.FixedUpdate(); });
     routines.ResumeWaiting(WaitKind::NextPhysicsStep);
 }
 
 void World::RunUpdate() {
     RunPendingStarts();
-    ForEachHooked([](const Component& c) { return c.started && c.hasUpdate; }, [](Component& c) { c.Update(); });
+    ForEachHooked(updatePass, [](const Component& c) { return c.hasUpdate; }, [](Component& c) {
+        if (!c.updateIdle) c.Update();
+    });
 }
 
 void World::RunLateUpdate() {
-    ForEachHooked([](const Component& c) { return c.started && c.hasLateUpdate; }, [](Component& c) { c.LateUpdate(); });
+    ForEachHooked(lateUpdatePass, [](const Component& c) { return c.hasLateUpdate; }, [](Component& c) { c.LateUpdate(); });
 }
 
 void World::Step(float frameSeconds) {

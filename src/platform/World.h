@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,13 +26,17 @@ class Camera;
 class Collider2D;
 class GameObject;
 
+// Whether a world draws what only the eye needs: the pieces' idle pulse, sound, particles, the
+// HUD and the map. A world without them plays by the same rules to the same results.
+enum class Cosmetics { Shown, Hidden };
+
 // The scene and its frame loop. Each Step runs, in order: physics steps of 0.02 s of scaled time
 // (FixedUpdate, then routines waiting for the physics step); input; Start and Update; routines
 // waiting for the next frame or for seconds; LateUpdate; render; routines waiting for the end
 // of the frame; deferred destroys.
 class World {
 public:
-    explicit World(uint32_t seed = 1);
+    explicit World(uint32_t seed = 1, Cosmetics cosmetics = Cosmetics::Shown);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -71,8 +76,13 @@ public:
     Collider2D* OverlapPoint(Vector3 worldPoint) const;
     Camera* MainCamera() const;
 
+    bool ShowsCosmetics() const { return cosmetics == Cosmetics::Shown; }
+
     Clock clock;
+    // The rules' draws: with the moves, the seed alone decides the board.
     Random random;
+    // Draws for looks only, so that what is drawn never changes the rules' sequence.
+    Random cosmeticRandom;
     Resources resources;
     Input input;
     RoutineScheduler routines{clock};
@@ -128,12 +138,22 @@ private:
     // Components not started yet; only these are looked at for Start, so a frame does not walk
     // the whole scene for it. They start in scene order: by object creation, then as added.
     std::vector<ComponentEntry> unstarted;
+    // The start pass works on this list, so a pass does not allocate one every frame.
+    std::vector<ComponentEntry> startPass;
     // Components that may have a frame hook, in scene order; those added during a pass join the
     // next one. Components found without hooks drop out, so data-only ones cost nothing.
     std::vector<ComponentEntry> hooked;
     std::vector<ComponentEntry> joining;
-    template <typename Wants, typename Call>
-    void ForEachHooked(Wants&& wants, Call&& call);
+    // Counts the merges of joining components into `hooked`.
+    uint64_t hookedVersion = 0;
+    // A pass none of whose listed components has its hook, as of `hookedVersion`: it is skipped
+    // until a component joins, since a component that lacks a hook never gains it.
+    struct HookPass {
+        uint64_t idleAt = UINT64_MAX;
+    };
+    HookPass fixedUpdatePass, updatePass, lateUpdatePass;
+    template <typename Has, typename Call>
+    void ForEachHooked(HookPass& pass, Has&& has, Call&& call);
     uint64_t objectsMade = 0;
     void RunPhysicsStep();
     void RunUpdate();
@@ -155,6 +175,7 @@ private:
     RecordingWebOpener recordingWeb;
     WebOpener* web = &recordingWeb;
     bool quitRequested = false;
+    Cosmetics cosmetics;
 };
 
 }  // namespace sugarloop

@@ -124,7 +124,8 @@ nlohmann::json RunsJson(const std::vector<std::vector<Item*>>& runs) {
 }
 
 int Run(const Options& options) {
-    HeadlessBoard board(options.seed);
+    // Nobody sees this board: it is played without cosmetics.
+    HeadlessBoard board(options.seed, sugarloop::Cosmetics::Hidden);
     if (!board.Load(ReadFile(options.levelFile))) {
         const auto& read = board.level().lastRead;
         std::cerr << options.levelFile << ":" << read.stoppedAtLine.value_or(0) << ": " << read.fault << "\n";
