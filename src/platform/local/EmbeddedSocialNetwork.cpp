@@ -1,0 +1,109 @@
+#include "platform/local/EmbeddedSocialNetwork.h"
+
+#include <random>
+
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include "platform/CalendarClock.h"
+#include "platform/SocialGraphReplies.h"
+
+namespace sugarloop {
+
+namespace {
+
+std::string NewTokenText() {
+    std::random_device entropy;
+    std::string text = "embedded.";
+    constexpr char digits[] = "0123456789abcdef";
+    for (int i = 0; i < 32; ++i) text += digits[entropy() % 16];
+    return text;
+}
+
+}  // namespace
+
+EmbeddedSocialNetwork::EmbeddedSocialNetwork(const std::filesystem::path& graphFile, PlayerPrefs& prefs,
+                                             CalendarClock& calendar)
+    : store(prefs), calendar(calendar) {
+    graph = SocialGraph::Load(graphFile, graphError);
+    if (!graph) spdlog::error("social: {}; logging in is not possible", graphError);
+}
+
+void EmbeddedSocialNetwork::Init(std::function<void()> inited, std::function<void(bool shown)> /*visibility*/) {
+    queue.Post([this, inited = std::move(inited)] {
+        initialized = true;
+        // A saved login counts only while its account is still in the graph and it has not run out.
+        if (auto saved = store.Load(); saved && graph && graph->Find(saved->userId) && saved->expirationTime > calendar.Now()) {
+            token = std::move(saved);
+        }
+        if (inited) inited();
+    });
+}
+
+void EmbeddedSocialNetwork::Answer(Callback done, SocialResult result) {
+    queue.Post([done = std::move(done), result = std::move(result)] {
+        if (done) done(result);
+    });
+}
+
+void EmbeddedSocialNetwork::LoggedIn(const std::string& id) {
+    token = SocialAccessToken{id, NewTokenText(), calendar.Now() + tokenLifetime};
+    store.Save(*token);
+}
+
+void EmbeddedSocialNetwork::LogInWithReadPermissions(const std::vector<std::string>& permissions, Callback done) {
+    if (!graph) return Answer(std::move(done), SocialResult::Error(graphError));
+    if (!chooseAccount) return Answer(std::move(done), SocialResult::Error("no account picker to log in with"));
+    if (choosing) return Answer(std::move(done), SocialResult::Error("a login is already open"));
+    choosing = true;
+    chooseAccount(graph->Accounts(), [this, permissions, done = std::move(done)](std::optional<std::string> id) mutable {
+        choosing = false;
+        if (!id) return Answer(std::move(done), SocialResult::Cancelled());
+        if (!graph->Find(*id)) return Answer(std::move(done), SocialResult::Error("no such account"));
+        LoggedIn(*id);
+        const nlohmann::json reply = {{"user_id", *id}, {"granted_permissions", permissions}};
+        Answer(std::move(done), SocialResult::Reply(reply.dump()));
+    });
+}
+
+void EmbeddedSocialNetwork::GraphGet(const std::string& query, Callback done) {
+    if (!token) return Answer(std::move(done), SocialResult::Error("not logged in"));
+    Answer(std::move(done), SocialGraphReplies::Answer(*graph, token->userId, query, graphUrl));
+}
+
+void EmbeddedSocialNetwork::ShareLink(const SocialShareLink& link, Callback done) {
+    if (!token) return Answer(std::move(done), SocialResult::Error("not logged in"));
+    spdlog::info("social: {} shared \"{}\" ({})", token->userId, link.title, link.contentUrl);
+    Answer(std::move(done), SocialResult::Reply(nlohmann::json{{"post_id", token->userId + "_shared"}}.dump()));
+}
+
+void EmbeddedSocialNetwork::SendAppRequest(const SocialAppRequest& request, Callback done) {
+    if (!token) return Answer(std::move(done), SocialResult::Error("not logged in"));
+    spdlog::info("social: {} invited {} friends", token->userId, request.recipients.size());
+    Answer(std::move(done), SocialResult::Reply(nlohmann::json{{"request", token->userId + "_invite"}, {"to", request.recipients}}.dump()));
+}
+
+void EmbeddedSocialNetwork::LogOut() {
+    token.reset();
+    store.Clear();
+}
+
+void EmbeddedSocialNetwork::Download(const std::string& url, PictureCallback done) {
+    // Our own addresses only: graphUrl + "/{id}/picture...".
+    const std::string prefix = std::string(graphUrl) + "/";
+    DownloadedPicture picture;
+    const size_t slash = url.find('/', prefix.size());
+    const SocialGraph::Account* account =
+        graph && url.rfind(prefix, 0) == 0 && slash != std::string::npos ? graph->Find(url.substr(prefix.size(), slash - prefix.size()))
+                                                                         : nullptr;
+    if (account && !account->picture.empty()) {
+        picture.sprite = account->picture;
+    } else {
+        picture.error = "no picture at that address";
+    }
+    queue.Post([done = std::move(done), picture = std::move(picture)] {
+        if (done) done(picture);
+    });
+}
+
+}  // namespace sugarloop

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/MainThreadQueue.h"
+#include "platform/PictureDownloader.h"
+#include "platform/SocialGraph.h"
+#include "platform/SocialLoginStore.h"
+#include "platform/SocialNetwork.h"
+
+namespace sugarloop {
+
+class CalendarClock;
+class PlayerPrefs;
+
+// The social network on this machine alone: the players and friendships of a social-graph file.
+// Logging in asks the player to choose one of its accounts (`chooseAccount`, an in-game panel);
+// Graph requests are answered from the file; pictures are the accounts' sprites. The login is
+// kept in the profile store, so the next run starts logged in.
+class EmbeddedSocialNetwork final : public SocialNetwork, public PictureDownloader {
+public:
+    // Shows the accounts and answers with the chosen id, or nothing when the player cancels.
+    using AccountChooser =
+        std::function<void(const std::vector<SocialGraph::Account>&, std::function<void(std::optional<std::string>)>)>;
+
+    static constexpr const char* graphUrl = "embedded://graph";
+    // How long an embedded login lasts, as a real network's long-lived tokens do.
+    static constexpr std::chrono::days tokenLifetime{60};
+
+    EmbeddedSocialNetwork(const std::filesystem::path& graphFile, PlayerPrefs& prefs, CalendarClock& calendar);
+
+    AccountChooser chooseAccount;
+
+    void Init(std::function<void()> inited, std::function<void(bool shown)> visibility) override;
+    bool IsInitialized() const override { return initialized; }
+    bool IsLoggedIn() const override { return token.has_value(); }
+    std::optional<SocialAccessToken> CurrentAccessToken() const override { return token; }
+    void LogInWithReadPermissions(const std::vector<std::string>& permissions, Callback done) override;
+    void GraphGet(const std::string& query, Callback done) override;
+    void ShareLink(const SocialShareLink& link, Callback done) override;
+    void SendAppRequest(const SocialAppRequest& request, Callback done) override;
+    void LogOut() override;
+    std::string GraphUrl() const override { return graphUrl; }
+    void Poll() override { queue.Run(); }
+
+    void Download(const std::string& url, PictureCallback done) override;
+
+    // Why the graph could not be read; empty when it was.
+    const std::string& GraphError() const { return graphError; }
+
+private:
+    void Answer(Callback done, SocialResult result);
+    void LoggedIn(const std::string& id);
+
+    std::optional<SocialGraph> graph;
+    std::string graphError;
+    SocialLoginStore store;
+    CalendarClock& calendar;
+    MainThreadQueue queue;
+    bool initialized = false;
+    bool choosing = false;
+    std::optional<SocialAccessToken> token;
+};
+
+}  // namespace sugarloop
