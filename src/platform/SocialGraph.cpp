@@ -28,40 +28,45 @@ std::optional<SocialGraph> SocialGraph::Load(const std::filesystem::path& file, 
     }
     std::ostringstream text;
     text << in.rdbuf();
-    auto graph = Parse(text.str(), error);
+    auto graph = Parse(text.str(), file.parent_path(), error);
     if (!graph) error = file.string() + ": " + error;
     return graph;
 }
 
-std::optional<SocialGraph> SocialGraph::Parse(std::string_view text, std::string& error) {
+std::optional<SocialGraph> SocialGraph::Parse(std::string_view text, const std::filesystem::path& folder,
+                                              std::string& error) {
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (!root.is_object() || !root.contains("accounts") || !root["accounts"].is_array()) {
-        error = "not a social graph: expected a JSON object with an \"accounts\" list";
+    if (!root.is_object() || !root.contains("players") || !root["players"].is_array()) {
+        error = "not a social graph: expected a JSON object with a \"players\" list";
         return std::nullopt;
     }
     SocialGraph graph;
-    for (const auto& entry : root["accounts"]) {
-        const std::string at = "account " + std::to_string(graph.accounts.size() + 1);
+    for (const auto& entry : root["players"]) {
+        const std::string at = "player " + std::to_string(graph.accounts.size() + 1);
         Account account;
+        std::string lastName, picture;
         if (!entry.is_object() || !TextField(entry, "id", account.id) || !TextField(entry, "first_name", account.firstName) ||
-            !TextField(entry, "name", account.name) || !TextField(entry, "picture", account.picture)) {
+            !TextField(entry, "last_name", lastName) || !TextField(entry, "name", account.name) ||
+            !TextField(entry, "picture", picture)) {
             error = at + ": expected an object whose fields are texts";
             return std::nullopt;
         }
-        if (account.id.empty() || account.firstName.empty()) {
-            error = at + ": \"id\" and \"first_name\" are required";
+        if (account.id.empty()) {
+            error = at + ": \"id\" is required";
             return std::nullopt;
         }
+        if (account.name.empty()) account.name = account.firstName + (account.firstName.empty() || lastName.empty() ? "" : " ") + lastName;
+        if (!picture.empty()) account.picture = folder / picture;
         if (graph.Find(account.id)) {
             error = at + ": the id " + account.id + " is used twice";
             return std::nullopt;
         }
-        if (auto installed = entry.find("installed"); installed != entry.end()) {
-            if (!installed->is_boolean()) {
-                error = at + ": \"installed\" must be true or false";
+        if (auto appUser = entry.find("app_user"); appUser != entry.end()) {
+            if (!appUser->is_boolean()) {
+                error = at + ": \"app_user\" must be true or false";
                 return std::nullopt;
             }
-            account.installed = installed->get<bool>();
+            account.appUser = appUser->get<bool>();
         }
         graph.accounts.push_back(std::move(account));
     }
@@ -77,7 +82,7 @@ std::optional<SocialGraph> SocialGraph::Parse(std::string_view text, std::string
         }
         const auto a = pair[0].get<std::string>(), b = pair[1].get<std::string>();
         if (!graph.Find(a) || !graph.Find(b)) {
-            error = "the friendship [" + a + ", " + b + "] names an account that is not listed";
+            error = "the friendship [" + a + ", " + b + "] names a player who is not listed";
             return std::nullopt;
         }
         graph.friendships.insert({a, b});

@@ -9,26 +9,29 @@
 
 namespace sugarloop {
 
-// Players and their friendships, read from a social-graph JSON file:
-//   {"accounts": [{"id": "1001", "first_name": "Ada", "name": "Ada Park", "picture": "avatar_ada",
-//                  "installed": true}, ...],
+// Players and their friendships, read from a social-graph JSON file (the Graph host of server/
+// reads the same file):
+//   {"players": [{"id": "1001", "first_name": "Ada", "last_name": "Park", "name": "Ada Park",
+//                 "picture": "avatars/ada.svg", "app_user": true}, ...],
 //    "friendships": [["1001", "1002"], ...]}
-// "name", "picture" (a sprite name) and "installed" (plays the game; default true) are optional.
-// Friendships go both ways.
+// Only "id" is required. "name" defaults to the first and last names; "picture" is a file beside
+// the graph file; "app_user" (plays the game) defaults to true. Friendships go both ways.
 class SocialGraph {
 public:
     struct Account {
         std::string id;
         std::string firstName;
         std::string name;
-        std::string picture;
-        bool installed = true;
+        // Absolute, or empty when the player has none.
+        std::filesystem::path picture;
+        bool appUser = true;
     };
 
-    // Nothing, with the reason in `error`, for a file that is missing, not JSON, or whose accounts
-    // lack an id or a first name, repeat an id, or whose friendships name an unknown account.
+    // Nothing, with the reason in `error`, for a file that is missing, not JSON, or whose players
+    // lack an id or repeat one, or whose friendships name an unknown player. Pictures are found
+    // relative to `folder`.
     static std::optional<SocialGraph> Load(const std::filesystem::path& file, std::string& error);
-    static std::optional<SocialGraph> Parse(std::string_view text, std::string& error);
+    static std::optional<SocialGraph> Parse(std::string_view text, const std::filesystem::path& folder, std::string& error);
 
     const std::vector<Account>& Accounts() const { return accounts; }
     const Account* Find(std::string_view id) const;

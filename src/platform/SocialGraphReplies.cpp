@@ -39,8 +39,11 @@ nlohmann::json Describe(const SocialGraph::Account& account, const std::vector<s
     nlohmann::json object = nlohmann::json::object();
     for (const std::string& field : fields) {
         if (field == "id") object["id"] = account.id;
-        else if (field == "first_name") object["first_name"] = account.firstName;
-        else if (field == "name") object["name"] = account.name.empty() ? account.firstName : account.name;
+        // A player without a first name has none in the reply, as the Graph API leaves out what it lacks.
+        else if (field == "first_name") {
+            if (!account.firstName.empty()) object["first_name"] = account.firstName;
+        }
+        else if (field == "name") object["name"] = account.name;
         else if (field.rfind("picture", 0) == 0) {
             object["picture"] = {{"data", {{"url", SocialGraphReplies::PictureUrl(graphUrl, account.id)}, {"is_silhouette", false}}}};
         }
@@ -83,7 +86,7 @@ SocialResult SocialGraphReplies::Answer(const SocialGraph& graph, std::string_vi
     nlohmann::json data = nlohmann::json::array();
     size_t total = 0;
     for (const SocialGraph::Account* friendAccount : graph.FriendsOf(account->id)) {
-        if (friendAccount->installed != wantsPlayers) continue;
+        if (friendAccount->appUser != wantsPlayers) continue;
         ++total;
         if (data.size() < limit) data.push_back(Describe(*friendAccount, fields, graphUrl));
     }

@@ -7,6 +7,7 @@
 
 #include "platform/ManualCalendarClock.h"
 #include "platform/MemoryPlayerPrefs.h"
+#include "platform/PictureStore.h"
 #include "platform/local/EmbeddedSocialNetwork.h"
 
 namespace sugarloop {
@@ -18,15 +19,21 @@ protected:
         graphFile = std::filesystem::temp_directory_path() /
                     ("social-graph-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
-        std::ofstream(graphFile) << R"({"accounts": [{"id": "1001", "first_name": "Ada", "picture": "avatar_ada"},
-                                                     {"id": "1002", "first_name": "Ben"}],
+        pictureFile = graphFile;
+        pictureFile.replace_extension(".svg");
+        std::ofstream(pictureFile) << "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>";
+        std::ofstream(graphFile) << R"({"players": [{"id": "1001", "first_name": "Ada", "picture": ")" +
+                                        pictureFile.filename().string() + R"("}, {"id": "1002", "first_name": "Ben"}],
                                         "friendships": [["1001", "1002"]]})";
     }
-    ~EmbeddedSocialNetworkTest() override { std::filesystem::remove(graphFile); }
+    ~EmbeddedSocialNetworkTest() override {
+        std::filesystem::remove(graphFile);
+        std::filesystem::remove(pictureFile);
+    }
 
     // A network whose picker answers with `choice` (nothing: the player cancels).
     std::unique_ptr<EmbeddedSocialNetwork> Open(std::optional<std::string> choice) {
-        auto network = std::make_unique<EmbeddedSocialNetwork>(graphFile, prefs, calendar);
+        auto network = std::make_unique<EmbeddedSocialNetwork>(graphFile, prefs, calendar, pictures);
         network->chooseAccount = [this, choice](const std::vector<SocialGraph::Account>& accounts, auto answer) {
             shownAccounts = accounts.size();
             answer(choice);
@@ -56,6 +63,8 @@ protected:
     }
 
     std::filesystem::path graphFile;
+    std::filesystem::path pictureFile;
+    PictureStore pictures;
     MemoryPlayerPrefs prefs;
     ManualCalendarClock calendar;
     size_t shownAccounts = 0;
@@ -98,19 +107,19 @@ TEST_F(EmbeddedSocialNetworkTest, AnExpiredOrUnknownSavedLoginIsNotRestored) {
     EXPECT_FALSE(Open(std::nullopt)->IsLoggedIn());
 
     LogIn(*Open("1001"));
-    std::ofstream(graphFile) << R"({"accounts": [{"id": "1002", "first_name": "Ben"}]})";
+    std::ofstream(graphFile) << R"({"players": [{"id": "1002", "first_name": "Ben"}]})";
     EXPECT_FALSE(Open(std::nullopt)->IsLoggedIn());
 }
 
 TEST_F(EmbeddedSocialNetworkTest, ABrokenGraphFileFailsTheLoginWithItsReason) {
-    std::ofstream(graphFile) << R"({"accounts": [)";
+    std::ofstream(graphFile) << R"({"players": [)";
     auto network = Open("1001");
     const SocialResult login = LogIn(*network);
     EXPECT_NE(login.error.find(graphFile.string()), std::string::npos) << login.error;
     EXPECT_FALSE(network->IsLoggedIn());
 }
 
-TEST_F(EmbeddedSocialNetworkTest, PicturesAreTheAccountsSprites) {
+TEST_F(EmbeddedSocialNetworkTest, PicturesAreThePlayersPictureFiles) {
     auto network = Open("1001");
     std::vector<DownloadedPicture> pictures;
     for (const char* url : {"embedded://graph/1001/picture?type=large", "embedded://graph/1002/picture?type=large",
@@ -119,8 +128,10 @@ TEST_F(EmbeddedSocialNetworkTest, PicturesAreTheAccountsSprites) {
     }
     network->Poll();
     ASSERT_EQ(pictures.size(), 3u);
-    EXPECT_EQ(pictures[0].sprite, "avatar_ada");
-    EXPECT_FALSE(pictures[1].error.empty()) << "an account without a picture";
+    ASSERT_TRUE(pictures[0].error.empty()) << pictures[0].error;
+    ASSERT_TRUE(this->pictures.Find(pictures[0].sprite));
+    EXPECT_NE(this->pictures.Find(pictures[0].sprite)->find("<svg"), std::string::npos);
+    EXPECT_FALSE(pictures[1].error.empty()) << "a player without a picture";
     EXPECT_FALSE(pictures[2].error.empty());
 }
 

@@ -1,11 +1,14 @@
 #include "platform/local/EmbeddedSocialNetwork.h"
 
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include "platform/CalendarClock.h"
+#include "platform/PictureStore.h"
 #include "platform/SocialGraphReplies.h"
 
 namespace sugarloop {
@@ -23,8 +26,8 @@ std::string NewTokenText() {
 }  // namespace
 
 EmbeddedSocialNetwork::EmbeddedSocialNetwork(const std::filesystem::path& graphFile, PlayerPrefs& prefs,
-                                             CalendarClock& calendar)
-    : store(prefs), calendar(calendar) {
+                                             CalendarClock& calendar, PictureStore& pictures)
+    : store(prefs), calendar(calendar), pictures(pictures) {
     graph = SocialGraph::Load(graphFile, graphError);
     if (!graph) spdlog::error("social: {}; logging in is not possible", graphError);
 }
@@ -89,21 +92,28 @@ void EmbeddedSocialNetwork::LogOut() {
 }
 
 void EmbeddedSocialNetwork::Download(const std::string& url, PictureCallback done) {
-    // Our own addresses only: graphUrl + "/{id}/picture...".
-    const std::string prefix = std::string(graphUrl) + "/";
-    DownloadedPicture picture;
-    const size_t slash = url.find('/', prefix.size());
-    const SocialGraph::Account* account =
-        graph && url.rfind(prefix, 0) == 0 && slash != std::string::npos ? graph->Find(url.substr(prefix.size(), slash - prefix.size()))
-                                                                         : nullptr;
-    if (account && !account->picture.empty()) {
-        picture.sprite = account->picture;
-    } else {
-        picture.error = "no picture at that address";
-    }
-    queue.Post([done = std::move(done), picture = std::move(picture)] {
+    queue.Post([this, url, done = std::move(done)] {
+        DownloadedPicture picture = Picture(url);
+        if (!picture.error.empty()) spdlog::warn("social: no picture for {}: {}", url, picture.error);
         if (done) done(picture);
     });
+}
+
+DownloadedPicture EmbeddedSocialNetwork::Picture(const std::string& url) const {
+    // Our own addresses only: graphUrl + "/{id}/picture...".
+    const std::string prefix = std::string(graphUrl) + "/";
+    const size_t slash = url.find('/', prefix.size());
+    if (!graph || url.rfind(prefix, 0) != 0 || slash == std::string::npos) return {{}, "not an address of this graph"};
+    const SocialGraph::Account* account = graph->Find(url.substr(prefix.size(), slash - prefix.size()));
+    if (!account || account->picture.empty()) return {{}, "the player has no picture"};
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(account->picture, ec);
+    if (ec || size > maxPictureBytes) return {{}, "cannot read " + account->picture.string() + " (missing or over 4 MB)"};
+    std::ifstream in(account->picture, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in) return {{}, "cannot read " + account->picture.string()};
+    return {pictures.Add(bytes.str()), {}};
 }
 
 }  // namespace sugarloop

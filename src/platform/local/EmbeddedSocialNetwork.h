@@ -15,11 +15,12 @@
 namespace sugarloop {
 
 class CalendarClock;
+class PictureStore;
 class PlayerPrefs;
 
 // The social network on this machine alone: the players and friendships of a social-graph file.
 // Logging in asks the player to choose one of its accounts (`chooseAccount`, an in-game panel);
-// Graph requests are answered from the file; pictures are the accounts' sprites. The login is
+// Graph requests are answered from the file; pictures are the players' picture files. The login is
 // kept in the profile store, so the next run starts logged in.
 class EmbeddedSocialNetwork final : public SocialNetwork, public PictureDownloader {
 public:
@@ -31,7 +32,11 @@ public:
     // How long an embedded login lasts, as a real network's long-lived tokens do.
     static constexpr std::chrono::days tokenLifetime{60};
 
-    EmbeddedSocialNetwork(const std::filesystem::path& graphFile, PlayerPrefs& prefs, CalendarClock& calendar);
+    EmbeddedSocialNetwork(const std::filesystem::path& graphFile, PlayerPrefs& prefs, CalendarClock& calendar,
+                          PictureStore& pictures);
+
+    // Picture files larger than this are refused, as a download would be.
+    static constexpr std::uintmax_t maxPictureBytes = 4 << 20;
 
     AccountChooser chooseAccount;
 
@@ -55,11 +60,13 @@ public:
 private:
     void Answer(Callback done, SocialResult result);
     void LoggedIn(const std::string& id);
+    DownloadedPicture Picture(const std::string& url) const;
 
     std::optional<SocialGraph> graph;
     std::string graphError;
     SocialLoginStore store;
     CalendarClock& calendar;
+    PictureStore& pictures;
     MainThreadQueue queue;
     bool initialized = false;
     bool choosing = false;
