@@ -1,11 +1,23 @@
 #include "social/SocialController.h"
 
+#include <spdlog/spdlog.h>
+
+#include "level/BoostType.h"
 #include "platform/GameObject.h"
+#include "platform/NativeDialogs.h"
+#include "platform/NetworkReachability.h"
+#include "platform/SocialNetwork.h"
 #include "platform/World.h"
+#include "player/BoostKey.h"
+#include "player/ProfileKeys.h"
 
 namespace sugarloop {
 
 SocialController* SocialController::Instance = nullptr;
+int SocialController::completedHits = 0;
+
+SocialController::SocialController(Services services)
+    : network(&services.network), cloud(&services.cloud), reachability(&services.reachability), dialogs(&services.dialogs) {}
 
 void SocialController::Awake() {
     if (Instance && Instance != this) {
@@ -20,6 +32,36 @@ SocialController::~SocialController() {
     if (Instance == this) Instance = nullptr;
 }
 
+void SocialController::Start() {
+    ReadCounts();
+    if (!network) return;
+    network->Init([self = Handle<SocialController>(this)] {
+        if (SocialController* social = self.Get()) social->facebookInited();
+    }, [](bool shown) { spdlog::info("social: the game is {}", shown ? "shown again" : "hidden"); });
+}
+
+void SocialController::Update() {
+    if (!network) return;
+    network->Poll();
+    StartPendingSaves();
+}
+
+void SocialController::ReadCounts() {
+    const PlayerPrefs& prefs = world().Prefs();
+    const auto stock = [&prefs](BoostType type) { return prefs.GetInt(BoostKey(type)); };
+    BombCount = stock(BoostType::Bomb);
+    ExtraMovesCount = stock(BoostType::ExtraMoves);
+    ExtraTimeCount = stock(BoostType::ExtraTime);
+    HandCount = stock(BoostType::Hand);
+    Colorful_bombCount = stock(BoostType::Colorful_bomb);
+    Random_colorCount = stock(BoostType::Random_color);
+    PackagesCount = stock(BoostType::Packages);
+    StripesCount = stock(BoostType::Stripes);
+    GemsCount = Read(prefs, ProfileKeys::Gems);
+    LifesCount = Read(prefs, ProfileKeys::Lifes);
+    LevelCount = Read(prefs, ProfileKeys::CurrentUnlockedLevel);
+}
+
 void SocialController::SetLoggedIn(bool value) {
     loggedIn = value;
     // Writes queued for one account must never reach another one's record.
@@ -28,6 +70,17 @@ void SocialController::SetLoggedIn(bool value) {
         pendingOtherData.clear();
         pendingLevelData.clear();
     }
+}
+
+bool SocialController::Online() const { return reachability && reachability->IsReachable(); }
+
+bool SocialController::LoadingShown() const {
+    const GameObject* indicator = loadingImage.Get();
+    return indicator && indicator->activeSelf();
+}
+
+void SocialController::ShowLoading(bool shown) {
+    if (GameObject* indicator = loadingImage.Get()) indicator->SetActive(shown);
 }
 
 void SocialController::SendUserBoostData(std::string_view key, std::string_view value) {

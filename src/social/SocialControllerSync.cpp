@@ -1,0 +1,150 @@
+// The download and merge of the player's cloud records, and the watchdog of the login.
+#include <spdlog/spdlog.h>
+
+#include "platform/CloudStore.h"
+#include "platform/NativeDialogs.h"
+#include "platform/SocialNetwork.h"
+#include "platform/Wait.h"
+#include "platform/World.h"
+#include "player/InitScript.h"
+#include "player/ProfileKeys.h"
+#include "social/SocialController.h"
+#include "social/UserData.h"
+#include "social/UserUpdatedData.h"
+#include "ui/LevelsMap.h"
+#include "ui/UISettingsMap.h"
+
+namespace sugarloop {
+
+namespace {
+
+// The fields of the player's record that the merge reads, in the order it reads them.
+constexpr const char* mergedFields[] = {"Boost_0", "Boost_1", "Boost_2", "Boost_3", "Boost_4", "Boost_5",
+                                        "Boost_6", "Boost_7", "Gems_",   "Lifes_",  "UserLevels_"};
+
+// The most records of levels one download reads.
+constexpr int maxLevelRecords = 2000;
+
+}  // namespace
+
+void SocialController::InitUserData() {
+    PlayerPrefs& prefs = world().Prefs();
+    const std::string id = FacebookId();
+    const std::string stored = Read(prefs, ProfileKeys::FBUserID);
+    // Progress made before any login belongs to whoever logs in first; another account's is wiped.
+    if (stored != id) {
+        if (!stored.empty()) {
+            spdlog::info("social: another account logged in; the local progress is cleared before its cloud data comes");
+            if (LevelsMap::Instance) LevelsMap::Instance->ClearProgress();
+            if (InitScript::Instance) InitScript::Instance->DataReset();
+        }
+        Write(prefs, ProfileKeys::FBUserID, id);
+        prefs.Save();
+    }
+    StartCoroutine("StartCloudSync", StartCloudSync());
+}
+
+Routine SocialController::RunAndWait(std::string name, Routine routine) {
+    StartCoroutine(name, std::move(routine));
+    while (IsCoroutineRunning(name)) co_await NextFrame{};
+}
+
+Routine SocialController::StartCloudSync() {
+    if (LoadingShown()) {
+        co_await RunAndWait("GetUserData", GetUserData());
+        co_await RunAndWait("GetUserLevelStars", GetUserLevelStars());
+    } else {
+        co_await RunAndWait("GetMapData", GetMapData());
+    }
+}
+
+Routine SocialController::GetUserData() {
+    UserData::boosters.clear();
+    UserData::otherdata_Server.clear();
+    CloudTask<std::vector<CloudObject>> find = cloud->Find(CloudQuery("playerdata").WhereEqualTo("userid", CurrentUserRef()));
+    while (!find.IsCompleted()) co_await NextFrame{};
+    if (find.IsFaulted()) {
+        spdlog::warn("social: the player's record could not be read: {}", find.Error());
+        co_return;
+    }
+    if (find.Result().empty()) co_return;
+    const CloudObject& record = find.Result().front();
+    for (const char* field : mergedFields) UserData::boosters.emplace_back(field, record.Get(field).AsText());
+    if (const CloudMap* extra = record.Get("AdditionalData").Map()) UserData::otherdata_Server = *extra;
+}
+
+Routine SocialController::GetUserLevelStars() {
+    CloudTask<std::vector<CloudObject>> find =
+        cloud->Find(CloudQuery("FBUserScore").WhereEqualTo("userid", CurrentUserRef()).OrderByAscending("level").Limit(maxLevelRecords));
+    while (!find.IsCompleted()) co_await NextFrame{};
+    const bool filled = !find.IsFaulted();
+    if (filled) {
+        UserData::levelStars.clear();
+        UserData::levelScores.clear();
+        std::optional<int> previous;
+        // Of several records of one level, the first returned counts.
+        for (const CloudObject& record : find.Result()) {
+            const std::optional<int> level = CloudValue(record.Get("level").AsText()).AsInt();
+            if (!level || level == previous) continue;
+            previous = level;
+            UserData::levelStars[*level] = CloudValue(record.Get("stars").AsText()).AsInt().value_or(0);
+            UserData::levelScores[*level] = CloudValue(record.Get("score").AsText()).AsInt().value_or(0);
+        }
+    } else {
+        spdlog::warn("social: the player's level results could not be read: {}", find.Error());
+    }
+    if (filled && Online()) {
+        StartCoroutine("GetMapData", GetMapData());
+    } else {
+        isSomthingWrong = true;
+    }
+}
+
+Routine SocialController::GetMapData() {
+    UserUpdatedData* merge = UserUpdatedData::Instance;
+    if (!merge) co_return;
+    if (!LoadingShown()) {
+        merge->UpdateDataOnFbLogin();
+        co_return;
+    }
+    PlayerPrefs& prefs = world().Prefs();
+    if (!prefs.HasKey(ProfileKeys::NimboNewUpdatedFlag_1.name)) {
+        Write(prefs, ProfileKeys::NimboNewUpdatedFlag_1, "DataSend");
+        SendUserOtherData("AdditionalData", InitScript::otherData);
+    }
+    merge->GetBoosterdataFromServer(UserData::boosters, UserData::otherdata_Server);
+    merge->GetLeveldataFromServer(UserData::levelStars, UserData::levelScores);
+    Write(prefs, ProfileKeys::OnfirstLogin, 1);
+    prefs.Save();
+    if (UISettingsMap::instance) UISettingsMap::instance->FacebookInteractions(true);
+    merge->UpdateDataOnFbLogin();
+    ShowLoading(false);
+}
+
+void SocialController::LogOutEverywhere() {
+    network->LogOut();
+    cloud->LogOut();
+    SetLoggedIn(false);
+}
+
+Routine SocialController::StopLoginWhenError() {
+    isSomthingWrong = false;
+    while (!isSomthingWrong) co_await NextFrame{};
+    if (Read(world().Prefs(), ProfileKeys::OnfirstLogin) == 1) co_return;
+    showNoNetwork = true;
+    if (clearFriends) clearFriends();
+    LogOutEverywhere();
+    co_await EndOfFrame{};
+    if (hidePictureFrame) hidePictureFrame();
+    if (showNoNetwork) {
+        dialogs->ShowMessage("Facebook Connection", "Failed to Connect");
+        showNoNetwork = false;
+    }
+    // The whole download stops, not only its steps: nothing of the failed login may be merged.
+    for (const char* routine : {"StartCloudSync", "saveUserProfile", "GetMapData", "GetUserLevelStars", "GetUserData"}) {
+        StopCoroutine(routine);
+    }
+    ShowLoading(false);
+}
+
+}  // namespace sugarloop
