@@ -100,6 +100,16 @@ Settings Settings::Parse(std::string_view text, std::string* error) {
             wrong.push_back("ads");
         }
     }
+    if (auto cloud = root.find("cloud"); cloud != root.end()) {
+        if (cloud->is_object()) {
+            Read(*cloud, "backend", settings.cloudBackend, wrong);
+            Read(*cloud, "server_url", settings.cloudServerUrl, wrong);
+            Read(*cloud, "app_id", settings.cloudAppId, wrong);
+            Read(*cloud, "embedded_path", settings.cloudEmbeddedPath, wrong);
+        } else {
+            wrong.push_back("cloud");
+        }
+    }
     // Values that would hang a request or run time backwards are refused like wrong types.
     const Settings defaults;
     auto refuse = [&](bool bad, const char* key, auto& field, auto fallback) {
@@ -114,6 +124,16 @@ Settings Settings::Parse(std::string_view text, std::string* error) {
            settings.adInterstitialCountdownSeconds, defaults.adInterstitialCountdownSeconds);
     refuse(!(settings.adRewardedCountdownSeconds >= 0), "rewarded_countdown_seconds", settings.adRewardedCountdownSeconds,
            defaults.adRewardedCountdownSeconds);
+    const bool knownBackend = settings.cloudBackend == "embedded" || settings.cloudBackend == "parse";
+    refuse(!knownBackend, "cloud.backend (embedded or parse)", settings.cloudBackend, defaults.cloudBackend);
+    const bool webAddress = settings.cloudServerUrl.starts_with("http://") || settings.cloudServerUrl.starts_with("https://");
+    refuse(!settings.cloudServerUrl.empty() && !webAddress, "cloud.server_url (an http:// or https:// address)",
+           settings.cloudServerUrl, defaults.cloudServerUrl);
+    // A server the game cannot address leaves it on the embedded cloud rather than on none.
+    if (settings.cloudBackend == "parse" && (settings.cloudServerUrl.empty() || settings.cloudAppId.empty())) {
+        settings.cloudBackend = defaults.cloudBackend;
+        wrong.push_back("cloud.backend (parse needs cloud.server_url and cloud.app_id; the embedded cloud is used)");
+    }
     if (!wrong.empty() && error != nullptr) {
         std::string names;
         for (const std::string& name : wrong) names += (names.empty() ? "" : ", ") + name;

@@ -31,6 +31,15 @@ public:
     double adInterstitialCountdownSeconds = 5.0;
     double adRewardedCountdownSeconds = 15.0;
 
+    // The cloud object store: "embedded" (an SQLite file on this machine) or "parse" (a Parse
+    // Server at `cloudServerUrl`, e.g. "http://127.0.0.1:1337/parse", with `cloudAppId`).
+    std::string cloudBackend = "embedded";
+    std::string cloudServerUrl;
+    std::string cloudAppId;
+    // The embedded cloud file; empty: cloud.sqlite beside the profile store. A relative path is
+    // taken from the data directory.
+    std::string cloudEmbeddedPath;
+
     // The override when given (--config); else $XDG_CONFIG_HOME/sugarloop/settings.json; else
     // ~/.config/sugarloop/settings.json.
     static std::filesystem::path Resolve(std::optional<std::filesystem::path> override);

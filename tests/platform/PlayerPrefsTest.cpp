@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "platform/DataDirectory.h"
 #include "platform/MemoryPlayerPrefs.h"
 #include "platform/RecordingNativeDialogs.h"
+#include "support/LogCapture.h"
 #include "platform/sqlite/SqlitePlayerPrefs.h"
 
 namespace sugarloop {
@@ -37,28 +37,6 @@ public:
 
 private:
     std::filesystem::path path;
-};
-
-// Sends the log into memory for the life of the object.
-class LogCapture {
-public:
-    LogCapture() : previous(spdlog::default_logger()) {
-        auto logger = std::make_shared<spdlog::logger>("capture", sink);
-        logger->set_pattern("%l: %v");
-        spdlog::set_default_logger(std::move(logger));
-    }
-    ~LogCapture() { spdlog::set_default_logger(previous); }
-
-    bool HasError(std::string_view part) const {
-        for (const std::string& line : sink->last_formatted()) {
-            if (line.starts_with("error: ") && line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-private:
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
-    std::shared_ptr<spdlog::logger> previous;
 };
 
 void Set(PlayerPrefs& prefs, const std::string& key, const Value& value) {
@@ -195,7 +173,7 @@ TYPED_TEST(PlayerPrefsContract, WritingAnotherTypeIsRefusedAndLogged) {
             Set(prefs, key, first);
             LogCapture log;
             Set(prefs, key, second);
-            EXPECT_TRUE(log.HasError("\"" + key + "\""));
+            EXPECT_TRUE(log.HasError({"\"" + key + "\""}));
             EXPECT_EQ(Get(prefs, key, Unused(first)), first);
             EXPECT_EQ(Get(prefs, key, Unused(second)), Unused(second));
         }
@@ -278,7 +256,7 @@ TEST_F(SqlitePlayerPrefsPersistence, AKeyKeepsItsTypeAcrossAReopen) {
     LogCapture log;
     prefs->SetInt("RestLifeTimer", 30);
     ASSERT_TRUE(prefs->Save());
-    EXPECT_TRUE(log.HasError("\"RestLifeTimer\""));
+    EXPECT_TRUE(log.HasError({"\"RestLifeTimer\""}));
     EXPECT_EQ(Open()->GetFloat("RestLifeTimer"), 30.5f);
 }
 

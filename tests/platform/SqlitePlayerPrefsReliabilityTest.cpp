@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
@@ -27,6 +26,7 @@
 #include <unistd.h>
 
 #include "platform/RecordingNativeDialogs.h"
+#include "support/LogCapture.h"
 #include "platform/sqlite/SqlitePlayerPrefs.h"
 
 namespace sugarloop {
@@ -52,31 +52,6 @@ public:
 
 private:
     fs::path path;
-};
-
-// Sends the log into memory for the life of the object.
-class LogCapture {
-public:
-    LogCapture() : previous(spdlog::default_logger()) {
-        auto logger = std::make_shared<spdlog::logger>("capture", sink);
-        logger->set_pattern("%l: %v");
-        spdlog::set_default_logger(std::move(logger));
-    }
-    ~LogCapture() { spdlog::set_default_logger(previous); }
-
-    bool HasError(const std::vector<std::string>& parts) const {
-        for (const std::string& line : sink->last_formatted()) {
-            if (!line.starts_with("error: ")) continue;
-            bool all = true;
-            for (const std::string& part : parts) all = all && line.find(part) != std::string::npos;
-            if (all) return true;
-        }
-        return false;
-    }
-
-private:
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
-    std::shared_ptr<spdlog::logger> previous;
 };
 
 std::string ReadBytes(const fs::path& path) {

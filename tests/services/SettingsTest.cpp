@@ -28,7 +28,9 @@ TEST(SettingsTest, ReadsEveryServiceIdentifier) {
         "store_page_url": "https://store.example/app", "more_games_url": "https://store.example/dev",
         "ads": {"application_id": "app-1", "interstitial_unit_id": "int-1", "rewarded_unit_id": "rew-1",
                 "fill": false, "load_seconds": 0.25, "reward_amount": 3,
-                "interstitial_countdown_seconds": 2, "rewarded_countdown_seconds": 4}})");
+                "interstitial_countdown_seconds": 2, "rewarded_countdown_seconds": 4},
+        "cloud": {"backend": "parse", "server_url": "http://127.0.0.1:1337/parse", "app_id": "sugarloop-test",
+                  "embedded_path": "/tmp/shared-cloud.sqlite"}})");
     std::string error;
     Settings s = Settings::Load(path, &error);
     EXPECT_TRUE(error.empty()) << error;
@@ -45,6 +47,10 @@ TEST(SettingsTest, ReadsEveryServiceIdentifier) {
     EXPECT_EQ(s.adRewardAmount, 3);
     EXPECT_DOUBLE_EQ(s.adInterstitialCountdownSeconds, 2);
     EXPECT_DOUBLE_EQ(s.adRewardedCountdownSeconds, 4);
+    EXPECT_EQ(s.cloudBackend, "parse");
+    EXPECT_EQ(s.cloudServerUrl, "http://127.0.0.1:1337/parse");
+    EXPECT_EQ(s.cloudAppId, "sugarloop-test");
+    EXPECT_EQ(s.cloudEmbeddedPath, "/tmp/shared-cloud.sqlite");
 }
 
 struct BadCase {
@@ -63,6 +69,7 @@ TEST_P(SettingsBadFileTest, SaysWhatIsWrongAndKeepsTheDefaults) {
     EXPECT_NE(error.find(path.string()), std::string::npos) << error;
     EXPECT_DOUBLE_EQ(s.httpTimeoutSeconds, Settings{}.httpTimeoutSeconds);
     EXPECT_EQ(s.adRewardAmount, Settings{}.adRewardAmount);
+    EXPECT_EQ(s.cloudBackend, Settings{}.cloudBackend);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SettingsBadFileTest,
@@ -71,7 +78,13 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsBadFileTest,
                                          BadCase{R"({"ads": {"reward_amount": "3"}})", "reward_amount"},
                                          BadCase{R"({"ads": 7})", "ads"},
                                          BadCase{R"({"http_timeout_seconds": 0})", "http_timeout_seconds"},
-                                         BadCase{R"({"ads": {"reward_amount": -1}})", "reward_amount"}));
+                                         BadCase{R"({"ads": {"reward_amount": -1}})", "reward_amount"},
+                                         BadCase{R"({"cloud": 3})", "cloud"},
+                                         BadCase{R"({"cloud": {"backend": "mongo"}})", "cloud.backend"},
+                                         BadCase{R"({"cloud": {"backend": "parse", "app_id": "a",
+                                                     "server_url": "file:///etc/passwd"}})", "cloud.server_url"},
+                                         BadCase{R"({"cloud": {"backend": "parse", "server_url": "http://127.0.0.1:1/parse"}})",
+                                                 "parse needs cloud.server_url and cloud.app_id"}));
 
 TEST(SettingsTest, AFieldOfTheWrongTypeKeepsOnlyThatDefault) {
     std::string error;

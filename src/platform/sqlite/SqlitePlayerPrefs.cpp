@@ -1,9 +1,6 @@
 #include "platform/sqlite/SqlitePlayerPrefs.h"
 
 #include <cctype>
-#include <cstring>
-#include <ctime>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -12,12 +9,11 @@
 #include <sqlite3.h>
 
 #include "platform/NativeDialogs.h"
+#include "platform/sqlite/SqliteFile.h"
 
 namespace sugarloop {
 
 namespace {
-
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 // WAL with synchronous=FULL: a commit is one append to the log and one fsync, cheap enough for a
 // flush after every change of lives or gems, and a flushed commit survives a killed process as
@@ -28,53 +24,6 @@ constexpr const char* Setup =
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=FULL;"
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, WITHOUT ROWID;";
-
-int Exec(sqlite3* db, const char* sql, std::string& error) {
-    char* message = nullptr;
-    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
-    if (rc != SQLITE_OK) error = message != nullptr ? message : sqlite3_errstr(rc);
-    sqlite3_free(message);
-    return rc;
-}
-
-Statement Prepare(sqlite3* db, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    return Statement(statement, sqlite3_finalize);
-}
-
-std::string Text(sqlite3_stmt* row, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text != nullptr ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string();
-}
-
-// Runs a statement without parameters and hands each row to onRow.
-int Query(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& onRow, std::string& error) {
-    Statement statement = Prepare(db, sql);
-    int rc = sqlite3_errcode(db);
-    if (statement) {
-        while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) onRow(statement.get());
-        if (rc == SQLITE_DONE) return SQLITE_OK;
-    }
-    error = sqlite3_errmsg(db);
-    return rc;
-}
-
-// Reads every page; the one row is "ok" for a sound file, otherwise the rows list the faults.
-int QuickCheck(sqlite3* db, std::string& error) {
-    std::string verdict;
-    int rc = Query(
-        db, "PRAGMA quick_check",
-        [&verdict](sqlite3_stmt* row) {
-            if (verdict.empty()) verdict = Text(row, 0);
-        },
-        error);
-    if (rc == SQLITE_OK && verdict != "ok") {
-        error = verdict;
-        return SQLITE_CORRUPT;
-    }
-    return rc;
-}
 
 int Bind(sqlite3_stmt* statement, int index, const MemoryPlayerPrefs::Value& value) {
     return std::visit(
@@ -94,8 +43,8 @@ int Bind(sqlite3_stmt* statement, int index, const MemoryPlayerPrefs::Value& val
 // Writes the keys' values from memory; a key no longer in memory loses its row.
 int WriteRows(sqlite3* db, const std::set<std::string, std::less<>>& keys, const MemoryPlayerPrefs& values,
               std::string& error) {
-    Statement upsert = Prepare(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
-    Statement erase = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
+    SqliteFile::Statement upsert = SqliteFile::Prepare(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
+    SqliteFile::Statement erase = SqliteFile::Prepare(db, "DELETE FROM prefs WHERE key = ?1");
     if (!upsert || !erase) {
         error = sqlite3_errmsg(db);
         return sqlite3_errcode(db);
@@ -127,26 +76,6 @@ std::string ImmutableUri(const std::filesystem::path& path) {
         }
     }
     return uri + "?immutable=1";
-}
-
-// Looked at before SQLite opens the file, so that a file which is no database at all is kept as it
-// is, side files included: SQLite would clear a journal it cannot read. An empty file is a new
-// store, or one whose pages are all still in the log.
-bool HasDatabaseHeader(const std::filesystem::path& file) {
-    static constexpr char magic[] = "SQLite format 3";
-    std::ifstream in(file, std::ios::binary);
-    char header[sizeof magic] = {};
-    in.read(header, sizeof header);
-    return in.gcount() == 0 || std::memcmp(header, magic, sizeof magic) == 0;
-}
-
-std::string Stamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &local);
-    return text;
 }
 
 }  // namespace
@@ -219,7 +148,7 @@ bool SqlitePlayerPrefs::Connect() {
     OpenResult result = OpenAndLoad(error);
     if (result == OpenResult::Damaged) {
         std::string moveError;
-        std::optional<std::filesystem::path> aside = MoveAside(moveError);
+        std::optional<std::filesystem::path> aside = SqliteFile::MoveAside(file, moveError);
         if (!aside) {
             ReportUnavailable("the file is damaged (" + error + ") and " + moveError);
             return false;
@@ -235,7 +164,7 @@ bool SqlitePlayerPrefs::Connect() {
 
 SqlitePlayerPrefs::OpenResult SqlitePlayerPrefs::OpenAndLoad(std::string& error) {
     error.clear();
-    if (!HasDatabaseHeader(file)) {
+    if (!SqliteFile::HasDatabaseHeader(file)) {
         error = "it is not an SQLite database";
         return OpenResult::Damaged;
     }
@@ -243,23 +172,15 @@ SqlitePlayerPrefs::OpenResult SqlitePlayerPrefs::OpenAndLoad(std::string& error)
     int rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // Until the file has proved sound, closing must not checkpoint: that would write into it.
     if (rc == SQLITE_OK) rc = sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (rc == SQLITE_OK) rc = QuickCheck(handle, error);
-    if (rc == SQLITE_OK) rc = Exec(handle, Setup, error);
+    if (rc == SQLITE_OK) rc = SqliteFile::QuickCheck(handle, error);
+    if (rc == SQLITE_OK) rc = SqliteFile::Exec(handle, Setup, error);
     Rows rows;
     if (rc == SQLITE_OK) rc = ReadRows(handle, rows, error);
     if (rc == SQLITE_OK) rc = sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (rc != SQLITE_OK) {
         if (error.empty()) error = handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
         sqlite3_close(handle);
-        // Faults of the file itself; anything else (no access, full disk, locked) is the place's.
-        switch (rc & 0xff) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-        case SQLITE_ERROR:
-            return OpenResult::Damaged;
-        default:
-            return OpenResult::Unavailable;
-        }
+        return SqliteFile::IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
     }
     db = handle;
     Merge(std::move(rows));
@@ -267,10 +188,10 @@ SqlitePlayerPrefs::OpenResult SqlitePlayerPrefs::OpenAndLoad(std::string& error)
 }
 
 int SqlitePlayerPrefs::ReadRows(sqlite3* handle, Rows& rows, std::string& error) {
-    return Query(
+    return SqliteFile::Query(
         handle, "SELECT key, value FROM prefs",
         [&rows](sqlite3_stmt* row) {
-            std::string key = Text(row, 0);
+            std::string key = SqliteFile::Text(row, 0);
             switch (sqlite3_column_type(row, 1)) {
             case SQLITE_INTEGER:
                 if (sqlite3_int64 value = sqlite3_column_int64(row, 1); std::in_range<int>(value)) {
@@ -282,7 +203,7 @@ int SqlitePlayerPrefs::ReadRows(sqlite3* handle, Rows& rows, std::string& error)
                 rows.emplace_back(std::move(key), static_cast<float>(sqlite3_column_double(row, 1)));
                 return;
             case SQLITE_TEXT:
-                rows.emplace_back(std::move(key), Text(row, 1));
+                rows.emplace_back(std::move(key), SqliteFile::Text(row, 1));
                 return;
             }
             spdlog::warn("player preferences: \"{}\" holds a value the game never writes; it is left out", key);
@@ -316,33 +237,14 @@ void SqlitePlayerPrefs::Merge(Rows rows) {
     }
 }
 
-std::optional<std::filesystem::path> SqlitePlayerPrefs::MoveAside(std::string& error) {
-    const std::string stem = file.string() + ".damaged-" + Stamp();
-    std::string aside = stem;
-    std::error_code failure;
-    for (int copy = 2; std::filesystem::exists(aside, failure); ++copy) aside = stem + "-" + std::to_string(copy);
-    // The side files keep SQLite's names next to the moved file: the kept set still opens as one
-    // database, and no old log is replayed into the new store.
-    for (std::string_view suffix : {"", "-wal", "-shm", "-journal"}) {
-        std::filesystem::path from = file.string() + std::string(suffix);
-        if (!std::filesystem::exists(from, failure)) continue;
-        std::filesystem::rename(from, aside + std::string(suffix), failure);
-        if (failure) {
-            error = "moving " + from.string() + " aside failed: " + failure.message();
-            return std::nullopt;
-        }
-    }
-    return aside;
-}
-
 bool SqlitePlayerPrefs::Commit(std::string& error) {
-    int rc = Exec(db, "BEGIN IMMEDIATE", error);
-    if (rc == SQLITE_OK && clearAll) rc = Exec(db, "DELETE FROM prefs", error);
+    int rc = SqliteFile::Exec(db, "BEGIN IMMEDIATE", error);
+    if (rc == SQLITE_OK && clearAll) rc = SqliteFile::Exec(db, "DELETE FROM prefs", error);
     if (rc == SQLITE_OK) rc = WriteRows(db, changed, values, error);
-    if (rc == SQLITE_OK) rc = Exec(db, "COMMIT", error);
+    if (rc == SQLITE_OK) rc = SqliteFile::Exec(db, "COMMIT", error);
     if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0) {
         std::string ignored;
-        Exec(db, "ROLLBACK", ignored);
+        SqliteFile::Exec(db, "ROLLBACK", ignored);
     }
     return rc == SQLITE_OK;
 }

@@ -64,7 +64,6 @@ private:
     OpenResult OpenAndLoad(std::string& error);
     void LoadReadOnly();
     void Merge(Rows rows);
-    std::optional<std::filesystem::path> MoveAside(std::string& error);
     bool Commit(std::string& error);
     void Write(std::string_view key, MemoryPlayerPrefs::Value value);
     void ReportUnavailable(std::string_view reason);
