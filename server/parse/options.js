@@ -1,9 +1,10 @@
 'use strict';
 // Parse Server's configuration for one state folder.
 const path = require('node:path');
+const { RedisCacheAdapter } = require('parse-server');
 const { definitions } = require('./schema');
 
-function parseOptions({ secrets, settings, ports, serverURL }) {
+function parseOptions({ secrets, settings, ports, serverURL, redisSocket }) {
   const db = encodeURIComponent(secrets.db_password);
   return {
     appId: settings.app_id,
@@ -11,6 +12,8 @@ function parseOptions({ secrets, settings, ports, serverURL }) {
     maintenanceKey: secrets.maintenance_key,
     databaseURI: `postgres://postgres:${db}@127.0.0.1:${ports.postgres}/sugarloop`,
     serverURL,
+    // One cache for every instance: a session logged out on one is gone on all at once.
+    cacheAdapter: new RedisCacheAdapter({ socket: { path: redisSocket } }),
     cloud: path.join(__dirname, 'cloud', 'main.js'),
     schema: {
       definitions,
@@ -21,9 +24,8 @@ function parseOptions({ secrets, settings, ports, serverURL }) {
     },
     allowClientClassCreation: false,
     // Friends read each other's display names through include=userid; the protected fields
-    // below keep everything else of a user private.
+    // of the schema keep everything else of a user private.
     enforcePrivateUsers: false,
-    protectedFields: { _User: { '*': ['email', 'authData', 'profile'] } },
     enableAnonymousUsers: true,
     auth: {
       facebook: {
