@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "app/AdPanel.h"
+#include "app/CloudInit.h"
 #include "level/BoardScene.h"
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "platform/CloudStore.h"
 #include "platform/http/HttpAnalyticsPoster.h"
+#include "platform/local/EmbeddedSocialNetwork.h"
 #include "platform/local/LocalAdvertising.h"
 #include "player/InitScript.h"
 #include "services/AdsManager.h"
@@ -15,11 +18,16 @@
 #include "services/GameAnalytics.h"
 #include "services/ShowRewardedVideoScript1.h"
 #include "social/SocialController.h"
+#include "social/UserUpdatedData.h"
+#include "ui/AccountPicker.h"
 #include "ui/CanvasGlobalUI.h"
 #include "ui/LevelsMap.h"
 #include "ui/MenuPanels.h"
+#include "ui/PanelActions.h"
 #include "ui/PanelControllers.h"
+#include "ui/SettingMenu.h"
 #include "ui/ShopPanels.h"
+#include "ui/SocialPanels.h"
 
 namespace sugarloop {
 
@@ -39,7 +47,8 @@ GameServices::GameServices(World& world, Settings given, const std::filesystem::
       reachability(ServiceAddresses(settings), settings.httpTimeoutSeconds),
       remoteConfig(settings.remoteConfigUrl, settings.httpTimeoutSeconds),
       analytics(dataDir),
-      adPolicy(world.Prefs(), reachability, world.clock) {
+      adPolicy(world.Prefs(), reachability, world.clock),
+      cloud(CloudInit::Start(settings, dataDir)) {
     if (!settings.analyticsCollectorUrl.empty()) {
         poster = std::make_unique<HttpAnalyticsPoster>(settings.analyticsCollectorUrl, settings.httpTimeoutSeconds);
         analytics.forward = [this](const nlohmann::json& record) { poster->Enqueue(record); };
@@ -49,7 +58,6 @@ GameServices::GameServices(World& world, Settings given, const std::filesystem::
 GameServices::~GameServices() { analytics.forward = nullptr; }
 
 void GameServices::Attach(BoardScene& scene, NativeDialogs& dialogs) {
-    world.CreateObject("SocialController").AddComponent<SocialController>();
     world.CreateObject("InitScript").AddComponent<InitScript>(calendar, notifications);
     GameObject& ads = world.CreateObject("Advertising");
     auto& sdk = ads.AddComponent<LocalAdvertising>(settings);
@@ -61,6 +69,7 @@ void GameServices::Attach(BoardScene& scene, NativeDialogs& dialogs) {
     PanelControllers::Attach(world);
     MenuPanels::Build(world);
     ShopPanels::Build(world);
+    AttachSocial(scene, dialogs);
     if (CanvasGlobalUI* canvas = CanvasGlobalUI::Instance) {
         canvas->storePageUrl = settings.storePageUrl;
         canvas->moreGamesUrl = settings.moreGamesUrl;
@@ -73,6 +82,30 @@ void GameServices::Attach(BoardScene& scene, NativeDialogs& dialogs) {
         if (GameObject* cover = level.blankLoading.Get()) cover->SetActive(shown);
     };
     adPolicy.enableMapScrolling = [] { LevelsMap::scrollingEnabled = true; };
+}
+
+void GameServices::AttachSocial(BoardScene& scene, NativeDialogs& dialogs) {
+    const std::filesystem::path graphFile = settings.socialGraphFile.empty()
+                                                ? world.resources.Root() / "social" / "demo-graph.json"
+                                                : std::filesystem::path(settings.socialGraphFile);
+    embeddedNetwork = std::make_unique<EmbeddedSocialNetwork>(graphFile, world.Prefs(), calendar, world.pictures);
+    AccountPicker& picker = SocialPanels::BuildAccountPicker(world, *embeddedNetwork, EmbeddedSocialNetwork::graphUrl);
+    embeddedNetwork->chooseAccount = [&picker](const auto& accounts, auto answer) { picker.Show(accounts, std::move(answer)); };
+
+    world.CreateObject("UserUpdatedData").AddComponent<UserUpdatedData>();
+    auto& social = world.CreateObject("SocialController")
+                       .AddComponent<SocialController>(SocialController::Services{*embeddedNetwork, *cloud, reachability, dialogs});
+    SocialPanels::Build(world, social, reachability, dialogs);
+    social.reloadScene = [&scene] {
+        if (scene.level) scene.level->gameStatus(GameState::MainMenu);
+    };
+    GameObject* settingsPanel = PanelActions::Global(world, "Settings");
+    if (SettingMenu* about = settingsPanel ? settingsPanel->GetComponent<SettingMenu>() : nullptr) {
+        about->cloudUserId = [this] {
+            const auto user = cloud->CurrentUser();
+            return user ? user->ObjectId() : std::string();
+        };
+    }
 }
 
 }  // namespace sugarloop

@@ -14,13 +14,16 @@
 namespace sugarloop {
 
 class BoardScene;
+class CloudStore;
+class EmbeddedSocialNetwork;
 class HttpAnalyticsPoster;
 class NativeDialogs;
 class World;
 
 // The services around the board on the desktop: the profile with its calendar and reminders,
-// the social controller, the local advertising stand-in and the ads controller, remote settings
-// and analytics. Built from the settings file; lives as long as the game.
+// the cloud store, the social network and the social controller, the local advertising stand-in
+// and the ads controller, remote settings and analytics. Built from the settings file; lives as
+// long as the game.
 class GameServices {
 public:
     GameServices(World& world, Settings settings, const std::filesystem::path& dataDir);
@@ -33,6 +36,9 @@ public:
     void Attach(BoardScene& scene, NativeDialogs& dialogs);
 
 private:
+    // The social controller with the buttons, indicator and login dialog it works with.
+    void AttachSocial(BoardScene& scene, NativeDialogs& dialogs);
+
     World& world;
     Settings settings;
     SystemCalendarClock calendar;
@@ -42,6 +48,8 @@ private:
     JsonLinesAnalytics analytics;
     std::unique_ptr<HttpAnalyticsPoster> poster;
     InterstitialPlacement adPolicy;
+    std::unique_ptr<CloudStore> cloud;
+    std::unique_ptr<EmbeddedSocialNetwork> embeddedNetwork;
 };
 
 }  // namespace sugarloop

@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/PictureDownloader.h"
+#include "platform/RectTransform.h"
 #include "platform/SocialGraphReplies.h"
 #include "platform/World.h"
 #include "ui/PanelActions.h"
@@ -39,6 +40,12 @@ void AccountPicker::Show(const std::vector<SocialGraph::Account>& accounts, Answ
                                                     if (AccountPicker* picker = self.Get()) picker->Choose(id);
                                                 },
                                                 270);
+        // The name beside the picture, not under it.
+        if (GameObject* label = button.Find("Label")) {
+            auto* area = label->GetComponent<RectTransform>();
+            area->sizeDelta.x -= 80;
+            label->localPosition.x += 40;
+        }
         GameObject& face = UiNode::Make(world(), "Picture", button, {0, 0.5f}, 76, 76, {48, 0, 0});
         Image& picture = UiNode::Picture(face, "");
         picture.color = {1, 1, 1, 0};

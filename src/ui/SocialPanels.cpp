@@ -36,8 +36,9 @@ UISettingsMap& SocialPanels::Build(World& world, SocialController& social, Netwo
         logout = &UiNode::TextButton(world, "FacebookLogoutButton", parent, at, "button_orange", "Log out",
                                      [&buttons] { buttons.FBLogOut(); }, width);
     };
-    if (GameObject* map = world.Find("Canvas/MapView")) {
-        pair(*map, {-215, -500, 0}, 240, buttons.facebookButton, buttons.facebookLogoutButton);
+    GameObject* canvas = world.Find("Canvas");
+    if (GameObject* map = canvas ? canvas->Find("MapView") : nullptr) {
+        pair(*map, {-225, -462, 0}, 220, buttons.facebookButton, buttons.facebookLogoutButton);
     }
     if (GameObject* settings = world.Find("CanvasGlobal")->Find("Settings/Image")) {
         pair(*settings, {0, 95, 0}, 300, buttons.facebookButtonSettings, buttons.facebookLogoutButtonSettings);
