@@ -2,13 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
-
 #include <array>
 #include <chrono>
 #include <memory>
-#include <sstream>
 
 #include "platform/GameObject.h"
 #include "platform/ManualCalendarClock.h"
@@ -50,15 +46,8 @@ public:
     using Seconds = std::chrono::seconds;
     static constexpr const char* ada = "100000000000001";
 
-    SocialLoginFixture() : calendar(std::chrono::sys_days{std::chrono::year{2026} / 12 / 24} + std::chrono::hours{9}) {
-        logged = std::make_shared<spdlog::sinks::ostream_sink_mt>(log);
-        spdlog::default_logger()->sinks().push_back(logged);
-    }
-    ~SocialLoginFixture() override {
-        CloseGame();
-        auto& sinks = spdlog::default_logger()->sinks();
-        std::erase(sinks, logged);
-    }
+    SocialLoginFixture() : calendar(std::chrono::sys_days{std::chrono::year{2026} / 12 / 24} + std::chrono::hours{9}) {}
+    ~SocialLoginFixture() override { CloseGame(); }
 
     void OpenGame() {
         world = std::make_unique<World>(7);
@@ -136,8 +125,6 @@ public:
     std::unique_ptr<World> world;
     SocialController* social = nullptr;
     int tokenCount = 1;
-    std::ostringstream log;
-    std::shared_ptr<spdlog::sinks::ostream_sink_mt> logged;
 };
 
 }  // namespace sugarloop

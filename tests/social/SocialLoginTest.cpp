@@ -2,6 +2,7 @@
 
 #include "social/SocialLoginFixture.h"
 #include "social/UserData.h"
+#include "support/LogCapture.h"
 
 namespace sugarloop {
 namespace {
@@ -247,19 +248,23 @@ TEST_F(SocialLogin, LogoutKeepsTheMusicAndSoundSettingsAndNothingElse) {
 }
 
 TEST_F(SocialLogin, TheTokenNeverReachesTheLog) {
+    LogCapture log;
     OpenGame();
     network->QueueLogin(SocialResult::Error("the login was refused"), std::nullopt);
-    ScriptLogin(ada);
+    social->LoginToFacebook();
+    Frames(5);
     cloud.store.SetDown(true);
+    ScriptLogin(ada);
     social->LoginToFacebook();
     Frames(5);
     cloud.store.SetDown(false);
+    ScriptLogin(ada);
     social->LoginToFacebook();
     Frames(12);
-    spdlog::default_logger()->flush();
-    const std::string written = log.str();
-    EXPECT_NE(written.find("social:"), std::string::npos) << "the failures were logged";
-    EXPECT_EQ(written.find(Token(ada).tokenString), std::string::npos) << written;
+    ASSERT_EQ(Read(prefs, ProfileKeys::OnfirstLogin), 1);
+    EXPECT_TRUE(log.HasWarning({"social:", "login failed"}));
+    EXPECT_TRUE(log.HasWarning({"social:", "cloud login failed"}));
+    EXPECT_FALSE(log.Mentions(Token(ada).tokenString));
 }
 
 }  // namespace
