@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <spdlog/spdlog.h>
+
 #include "app/AdPanel.h"
 #include "app/CloudInit.h"
 #include "level/BoardScene.h"
@@ -10,7 +12,9 @@
 #include "platform/World.h"
 #include "platform/CloudStore.h"
 #include "platform/http/HttpAnalyticsPoster.h"
+#include "platform/http/GraphSocialNetwork.h"
 #include "platform/local/EmbeddedSocialNetwork.h"
+#include "platform/sdl/SdlPictureDownloader.h"
 #include "platform/local/LocalAdvertising.h"
 #include "player/InitScript.h"
 #include "services/AdsManager.h"
@@ -20,6 +24,7 @@
 #include "social/SocialController.h"
 #include "social/UserUpdatedData.h"
 #include "ui/AccountPicker.h"
+#include "ui/DeviceLoginPanel.h"
 #include "ui/CanvasGlobalUI.h"
 #include "ui/LevelsMap.h"
 #include "ui/MenuPanels.h"
@@ -34,7 +39,9 @@ namespace sugarloop {
 namespace {
 std::vector<std::string> ServiceAddresses(const Settings& settings) {
     std::vector<std::string> urls;
-    for (const std::string& url : {settings.remoteConfigUrl, settings.analyticsCollectorUrl}) {
+    const std::string cloudUrl = settings.cloudBackend == "parse" ? settings.cloudServerUrl : std::string();
+    const std::string graphUrl = settings.socialBackend == "graph" ? settings.socialGraphUrl : std::string();
+    for (const std::string& url : {settings.remoteConfigUrl, settings.analyticsCollectorUrl, cloudUrl, graphUrl}) {
         if (!url.empty()) urls.push_back(url);
     }
     return urls;
@@ -69,7 +76,7 @@ void GameServices::Attach(BoardScene& scene, NativeDialogs& dialogs) {
     PanelControllers::Attach(world);
     MenuPanels::Build(world);
     ShopPanels::Build(world);
-    AttachSocial(scene, dialogs);
+    AttachSocial(dialogs);
     if (CanvasGlobalUI* canvas = CanvasGlobalUI::Instance) {
         canvas->storePageUrl = settings.storePageUrl;
         canvas->moreGamesUrl = settings.moreGamesUrl;
@@ -84,20 +91,41 @@ void GameServices::Attach(BoardScene& scene, NativeDialogs& dialogs) {
     adPolicy.enableMapScrolling = [] { LevelsMap::scrollingEnabled = true; };
 }
 
-void GameServices::AttachSocial(BoardScene& scene, NativeDialogs& dialogs) {
+void GameServices::StartSocialNetwork() {
+    if (settings.socialBackend == "graph") {
+        spdlog::info("social: Graph host at {}", settings.socialGraphUrl);
+        auto graph = std::make_unique<GraphSocialNetwork>(settings.socialGraphUrl, settings.socialAppId, settings.socialClientToken,
+                                                          settings.httpTimeoutSeconds, world.Prefs(), calendar);
+        DeviceLoginPanel& panel = SocialPanels::BuildDeviceLogin(world);
+        graph->showCode = [&panel](const std::string& code, const std::string& uri) { panel.Show(code, uri); };
+        graph->hideCode = [&panel] { panel.Hide(); };
+        panel.cancelled = [network = graph.get()] { network->CancelLogin(); };
+        pictureDownloader = std::make_unique<SdlPictureDownloader>(world.pictures, settings.httpTimeoutSeconds);
+        pictures = pictureDownloader.get();
+        socialNetwork = std::move(graph);
+        return;
+    }
     const std::filesystem::path graphFile = settings.socialGraphFile.empty()
                                                 ? world.resources.Root() / "social" / "demo-graph.json"
                                                 : std::filesystem::path(settings.socialGraphFile);
-    embeddedNetwork = std::make_unique<EmbeddedSocialNetwork>(graphFile, world.Prefs(), calendar, world.pictures);
-    AccountPicker& picker = SocialPanels::BuildAccountPicker(world, *embeddedNetwork, EmbeddedSocialNetwork::graphUrl);
-    embeddedNetwork->chooseAccount = [&picker](const auto& accounts, auto answer) { picker.Show(accounts, std::move(answer)); };
+    spdlog::info("social: the players of {}", graphFile.string());
+    auto embedded = std::make_unique<EmbeddedSocialNetwork>(graphFile, world.Prefs(), calendar, world.pictures);
+    AccountPicker& picker = SocialPanels::BuildAccountPicker(world, *embedded, EmbeddedSocialNetwork::graphUrl);
+    embedded->chooseAccount = [&picker](const auto& accounts, auto answer) { picker.Show(accounts, std::move(answer)); };
+    // The embedded network has its players' pictures itself.
+    pictures = embedded.get();
+    socialNetwork = std::move(embedded);
+}
 
+void GameServices::AttachSocial(NativeDialogs& dialogs) {
+    StartSocialNetwork();
     world.CreateObject("UserUpdatedData").AddComponent<UserUpdatedData>();
     auto& social = world.CreateObject("SocialController")
-                       .AddComponent<SocialController>(SocialController::Services{*embeddedNetwork, *cloud, reachability, dialogs});
+                       .AddComponent<SocialController>(SocialController::Services{*socialNetwork, *cloud, reachability, dialogs, pictures});
     SocialPanels::Build(world, social, reachability, dialogs);
-    social.reloadScene = [&scene] {
-        if (scene.level) scene.level->gameStatus(GameState::MainMenu);
+    // The scene as it starts: the main menu, with the map read again from the emptied profile.
+    social.reloadScene = [] {
+        if (LevelManager::THIS) LevelManager::THIS->gameStatus(GameState::MainMenu);
     };
     GameObject* settingsPanel = PanelActions::Global(world, "Settings");
     if (SettingMenu* about = settingsPanel ? settingsPanel->GetComponent<SettingMenu>() : nullptr) {

@@ -15,8 +15,9 @@ namespace sugarloop {
 
 class BoardScene;
 class CloudStore;
-class EmbeddedSocialNetwork;
 class HttpAnalyticsPoster;
+class PictureDownloader;
+class SocialNetwork;
 class NativeDialogs;
 class World;
 
@@ -37,7 +38,9 @@ public:
 
 private:
     // The social controller with the buttons, indicator and login dialog it works with.
-    void AttachSocial(BoardScene& scene, NativeDialogs& dialogs);
+    void AttachSocial(NativeDialogs& dialogs);
+    // The network the settings name, with its login dialog and its pictures.
+    void StartSocialNetwork();
 
     World& world;
     Settings settings;
@@ -49,7 +52,10 @@ private:
     std::unique_ptr<HttpAnalyticsPoster> poster;
     InterstitialPlacement adPolicy;
     std::unique_ptr<CloudStore> cloud;
-    std::unique_ptr<EmbeddedSocialNetwork> embeddedNetwork;
+    std::unique_ptr<SocialNetwork> socialNetwork;
+    std::unique_ptr<PictureDownloader> pictureDownloader;
+    // The downloader in use: the one above, or the embedded network itself.
+    PictureDownloader* pictures = nullptr;
 };
 
 }  // namespace sugarloop

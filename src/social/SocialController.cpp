@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/NativeDialogs.h"
 #include "platform/NetworkReachability.h"
+#include "platform/PictureDownloader.h"
 #include "platform/SocialNetwork.h"
 #include "platform/World.h"
 #include "player/BoostKey.h"
@@ -17,7 +18,11 @@ SocialController* SocialController::Instance = nullptr;
 int SocialController::completedHits = 0;
 
 SocialController::SocialController(Services services)
-    : network(&services.network), cloud(&services.cloud), reachability(&services.reachability), dialogs(&services.dialogs) {}
+    : network(&services.network),
+      cloud(&services.cloud),
+      reachability(&services.reachability),
+      dialogs(&services.dialogs),
+      pictures(services.pictures) {}
 
 void SocialController::Awake() {
     if (Instance && Instance != this) {
@@ -43,6 +48,7 @@ void SocialController::Start() {
 void SocialController::Update() {
     if (!network) return;
     network->Poll();
+    if (pictures) pictures->Poll();
     StartPendingSaves();
 }
 

@@ -17,6 +17,7 @@ class CloudStore;
 class GameObject;
 class NativeDialogs;
 class NetworkReachability;
+class PictureDownloader;
 class SocialNetwork;
 struct SocialResult;
 
@@ -53,6 +54,8 @@ public:
         CloudStore& cloud;
         NetworkReachability& reachability;
         NativeDialogs& dialogs;
+        // Players' pictures (the friends list shows them); may be none.
+        PictureDownloader* pictures = nullptr;
     };
 
     static SocialController* Instance;
@@ -86,6 +89,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+
+    // Where players' pictures come from; null without one.
+    PictureDownloader* Pictures() const { return pictures; }
 
     // Logged in to the social network (and so, once the cloud login went through, to the cloud).
     bool IsLoggedIn() const { return loggedIn; }
@@ -158,6 +164,7 @@ private:
     CloudStore* cloud = nullptr;
     NetworkReachability* reachability = nullptr;
     NativeDialogs* dialogs = nullptr;
+    PictureDownloader* pictures = nullptr;
     bool loggedIn = false;
     std::vector<BoostField> pendingBoostData;
     std::vector<OtherField> pendingOtherData;
