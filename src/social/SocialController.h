@@ -132,6 +132,8 @@ private:
     Routine saveUserProfile(std::map<std::string, std::string> profile);
 
     // Synchronisation (SocialControllerSync.cpp).
+    // Makes the local profile the logged-in account's: another account's progress is wiped first.
+    void AdoptAccount();
     void InitUserData();
     Routine StartCloudSync();
     Routine GetUserData();

@@ -157,6 +157,8 @@ Routine SocialController::saveUserProfile(std::map<std::string, std::string> pro
     // Without a first name there is no display name to give; the profile is saved all the same.
     if (auto name = profile.find("name"); name != profile.end()) user->Set("displayname", name->second);
     cloud->Save(*user);
+    // Before a record is made from the profile's counts, so that it never holds another account's.
+    AdoptAccount();
     CloudTask<std::vector<CloudObject>> find = cloud->Find(CloudQuery("playerdata").WhereEqualTo("userid", CurrentUserRef()));
     while (!find.IsCompleted()) co_await NextFrame{};
     if (!find.IsFaulted() && find.Result().empty()) SaveNewPlayerData();

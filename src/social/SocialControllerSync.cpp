@@ -27,20 +27,25 @@ constexpr int maxLevelRecords = 2000;
 
 }  // namespace
 
-void SocialController::InitUserData() {
+void SocialController::AdoptAccount() {
     PlayerPrefs& prefs = world().Prefs();
     const std::string id = FacebookId();
     const std::string stored = Read(prefs, ProfileKeys::FBUserID);
+    if (stored == id) return;
     // Progress made before any login belongs to whoever logs in first; another account's is wiped.
-    if (stored != id) {
-        if (!stored.empty()) {
-            spdlog::info("social: another account logged in; the local progress is cleared before its cloud data comes");
-            if (LevelsMap::Instance) LevelsMap::Instance->ClearProgress();
-            if (InitScript::Instance) InitScript::Instance->DataReset();
-        }
-        Write(prefs, ProfileKeys::FBUserID, id);
-        prefs.Save();
+    if (!stored.empty()) {
+        spdlog::info("social: another account logged in; the local progress is cleared before its cloud data comes");
+        if (LevelsMap::Instance) LevelsMap::Instance->ClearProgress();
+        if (InitScript::Instance) InitScript::Instance->DataReset();
+        // A new record of this account starts from the reset profile, not from the other one's.
+        ReadCounts();
     }
+    Write(prefs, ProfileKeys::FBUserID, id);
+    prefs.Save();
+}
+
+void SocialController::InitUserData() {
+    AdoptAccount();
     StartCoroutine("StartCloudSync", StartCloudSync());
 }
 

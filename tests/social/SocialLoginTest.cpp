@@ -86,11 +86,13 @@ TEST_F(SocialLogin, TheSecondDeviceGetsTheCloudsProgressByTheMergeRules) {
 }
 
 TEST_F(SocialLogin, AnotherAccountWipesTheLocalProgressBeforeItsCloudDataComes) {
-    OpenGame();
+    // A device that holds another account's progress when the game starts.
+    Write(prefs, ProfileKeys::Lauched, 1);
     Write(prefs, ProfileKeys::FBUserID, "100000000000002");
     prefs.SetInt(ProfileKeys::Score(4), 3100);
     prefs.SetInt(ProfileKeys::LevelStars(4), 3);
     Write(prefs, ProfileKeys::Gems, 300);
+    OpenGame();
     ScriptLogin(ada);
     social->LoginToFacebook();
     Frames(12);
@@ -98,6 +100,9 @@ TEST_F(SocialLogin, AnotherAccountWipesTheLocalProgressBeforeItsCloudDataComes) 
     EXPECT_EQ(Read(prefs, ProfileKeys::Gems), InitScript::Instance->FirstGems);
     EXPECT_EQ(Read(prefs, ProfileKeys::CurrentUnlockedLevel), 1);
     EXPECT_TRUE(Stored("FBUserScore").empty()) << "the other account's results never reach this one";
+    ASSERT_EQ(Stored("playerdata").size(), 1u);
+    EXPECT_EQ(Stored("playerdata")[0].Get("Gems_").AsText(), std::to_string(InitScript::Instance->FirstGems))
+        << "nor its gems, through the new record";
 }
 
 TEST_F(SocialLogin, ALoginFailureBeforeAnythingWasMergedLogsOutAndSaysSo) {
