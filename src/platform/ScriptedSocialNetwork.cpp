@@ -3,10 +3,7 @@
 namespace sugarloop {
 
 void ScriptedSocialNetwork::Init(std::function<void()> inited, std::function<void(bool shown)> /*visibility*/) {
-    queue.Post([this, inited = std::move(inited)] {
-        initialized = true;
-        if (inited) inited();
-    });
+    FinishInit(std::move(inited), nullptr);
 }
 
 void ScriptedSocialNetwork::LogInWithReadPermissions(const std::vector<std::string>& permissions, Callback done) {
@@ -26,25 +23,19 @@ void ScriptedSocialNetwork::GraphGet(const std::string& query, Callback done) {
         if (answers.empty() || query.rfind(prefix, 0) != 0) continue;
         SocialResult result = std::move(answers.front());
         answers.pop_front();
-        queue.Post([result = std::move(result), done = std::move(done)] {
-            if (done) done(result);
-        });
+        Answer(std::move(done), std::move(result));
         return;
     }
 }
 
 void ScriptedSocialNetwork::ShareLink(const SocialShareLink& link, Callback done) {
     shares.push_back(link);
-    queue.Post([done = std::move(done)] {
-        if (done) done(SocialResult::Reply(R"({"post_id":"scripted"})"));
-    });
+    Answer(std::move(done), SocialResult::Reply(R"({"post_id":"scripted"})"));
 }
 
 void ScriptedSocialNetwork::SendAppRequest(const SocialAppRequest& request, Callback done) {
     appRequests.push_back(request);
-    queue.Post([done = std::move(done)] {
-        if (done) done(SocialResult::Reply(R"({"request":"scripted"})"));
-    });
+    Answer(std::move(done), SocialResult::Reply(R"({"request":"scripted"})"));
 }
 
 void ScriptedSocialNetwork::LogOut() {

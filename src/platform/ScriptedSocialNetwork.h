@@ -5,20 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/MainThreadQueue.h"
-#include "platform/SocialNetwork.h"
+#include "platform/SocialNetworkBase.h"
 
 namespace sugarloop {
 
 // The social network for tests. Logins and Graph requests are answered from scripted results
 // (a Graph query without one stays unanswered, as on a stalled network); every request is
 // recorded. Answers arrive at the next Poll, as the real networks' do.
-class ScriptedSocialNetwork final : public SocialNetwork {
+class ScriptedSocialNetwork final : public SocialNetworkBase {
 public:
     void Init(std::function<void()> inited, std::function<void(bool shown)> visibility) override;
-    bool IsInitialized() const override { return initialized; }
-    bool IsLoggedIn() const override { return token.has_value(); }
-    std::optional<SocialAccessToken> CurrentAccessToken() const override { return token; }
     void LogInWithReadPermissions(const std::vector<std::string>& permissions, Callback done) override;
     void GraphGet(const std::string& query, Callback done) override;
     void ShareLink(const SocialShareLink& link, Callback done) override;
@@ -48,9 +44,6 @@ private:
         std::optional<SocialAccessToken> token;
     };
 
-    MainThreadQueue queue;
-    bool initialized = false;
-    std::optional<SocialAccessToken> token;
     std::deque<ScriptedLogin> scriptedLogins;
     std::map<std::string, std::deque<SocialResult>> scriptedGraph;
 };

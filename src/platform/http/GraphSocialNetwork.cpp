@@ -81,16 +81,16 @@ SocialResult GraphSocialNetwork::ResultOf(const HttpReply& reply) {
 }
 
 void GraphSocialNetwork::Init(std::function<void()> inited, std::function<void(bool shown)> /*visibility*/) {
-    queue.Post([this, inited = std::move(inited)] {
-        initialized = true;
-        if (auto saved = store.Load(); saved && saved->expirationTime > calendar.Now()) token = std::move(saved);
-        if (inited) inited();
+    FinishInit(std::move(inited), [this]() -> std::optional<SocialAccessToken> {
+        auto saved = store.Load();
+        if (saved && saved->expirationTime > calendar.Now()) return saved;
+        return std::nullopt;
     });
 }
 
 void GraphSocialNetwork::LogInWithReadPermissions(const std::vector<std::string>& permissions, Callback done) {
     if (device) {
-        queue.Post([done = std::move(done)] { done(SocialResult::Error("a login is already waiting for its code")); });
+        Answer(std::move(done), SocialResult::Error("a login is already waiting for its code"));
         return;
     }
     std::string scope;
@@ -188,7 +188,7 @@ void GraphSocialNetwork::CancelLogin() { EndLogin(SocialResult::Cancelled()); }
 
 void GraphSocialNetwork::GraphGet(const std::string& query, Callback done) {
     if (!token) {
-        queue.Post([done = std::move(done)] { done(SocialResult::Error("not logged in")); });
+        Answer(std::move(done), SocialResult::Error("not logged in"));
         return;
     }
     HttpCall call{"GET", graphUrl + (query.starts_with('/') ? "" : "/") + query, {"Authorization: Bearer " + token->tokenString}, {}};

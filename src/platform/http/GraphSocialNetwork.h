@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/MainThreadQueue.h"
 #include "platform/SocialLoginStore.h"
-#include "platform/SocialNetwork.h"
+#include "platform/SocialNetworkBase.h"
 #include "platform/http/HttpClient.h"
 
 namespace sugarloop {
@@ -21,7 +20,7 @@ class PlayerPrefs;
 // player enters it (`showCode`), and polls at the host's interval until a token, a denial or the
 // code's expiry. The token is kept in the profile store and sent only in the Authorization
 // header, never in an address, so it stays out of logs on both sides.
-class GraphSocialNetwork final : public SocialNetwork {
+class GraphSocialNetwork final : public SocialNetworkBase {
 public:
     // Graph replies larger than this are refused.
     static constexpr std::size_t maxReplyBytes = 1u << 20;
@@ -37,9 +36,6 @@ public:
     void CancelLogin();
 
     void Init(std::function<void()> inited, std::function<void(bool shown)> visibility) override;
-    bool IsInitialized() const override { return initialized; }
-    bool IsLoggedIn() const override { return token.has_value(); }
-    std::optional<SocialAccessToken> CurrentAccessToken() const override { return token; }
     void LogInWithReadPermissions(const std::vector<std::string>& permissions, Callback done) override;
     void GraphGet(const std::string& query, Callback done) override;
     void ShareLink(const SocialShareLink& link, Callback done) override;
@@ -79,12 +75,8 @@ private:
     const std::string clientToken;
     SocialLoginStore store;
     CalendarClock& calendar;
-    bool initialized = false;
-    std::optional<SocialAccessToken> token;
     std::optional<DeviceLogin> device;
-    // Answers wait here for Poll; the client goes first at destruction, so its last answers
-    // still find the queue.
-    MainThreadQueue queue;
+    // Goes before the base's queue at destruction, so its last answers still find the queue.
     HttpClient http;
 };
 

@@ -33,19 +33,11 @@ EmbeddedSocialNetwork::EmbeddedSocialNetwork(const std::filesystem::path& graphF
 }
 
 void EmbeddedSocialNetwork::Init(std::function<void()> inited, std::function<void(bool shown)> /*visibility*/) {
-    queue.Post([this, inited = std::move(inited)] {
-        initialized = true;
-        // A saved login counts only while its account is still in the graph and it has not run out.
-        if (auto saved = store.Load(); saved && graph && graph->Find(saved->userId) && saved->expirationTime > calendar.Now()) {
-            token = std::move(saved);
-        }
-        if (inited) inited();
-    });
-}
-
-void EmbeddedSocialNetwork::Answer(Callback done, SocialResult result) {
-    queue.Post([done = std::move(done), result = std::move(result)] {
-        if (done) done(result);
+    // A saved login counts only while its account is still in the graph and it has not run out.
+    FinishInit(std::move(inited), [this]() -> std::optional<SocialAccessToken> {
+        auto saved = store.Load();
+        if (saved && graph && graph->Find(saved->userId) && saved->expirationTime > calendar.Now()) return saved;
+        return std::nullopt;
     });
 }
 

@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/MainThreadQueue.h"
 #include "platform/PictureDownloader.h"
 #include "platform/SocialGraph.h"
 #include "platform/SocialLoginStore.h"
-#include "platform/SocialNetwork.h"
+#include "platform/SocialNetworkBase.h"
 
 namespace sugarloop {
 
@@ -22,7 +21,7 @@ class PlayerPrefs;
 // Logging in asks the player to choose one of its accounts (`chooseAccount`, an in-game panel);
 // Graph requests are answered from the file; pictures are the players' picture files. The login is
 // kept in the profile store, so the next run starts logged in.
-class EmbeddedSocialNetwork final : public SocialNetwork, public PictureDownloader {
+class EmbeddedSocialNetwork final : public SocialNetworkBase, public PictureDownloader {
 public:
     // Shows the accounts and answers with the chosen id, or nothing when the player cancels.
     using AccountChooser =
@@ -41,9 +40,6 @@ public:
     AccountChooser chooseAccount;
 
     void Init(std::function<void()> inited, std::function<void(bool shown)> visibility) override;
-    bool IsInitialized() const override { return initialized; }
-    bool IsLoggedIn() const override { return token.has_value(); }
-    std::optional<SocialAccessToken> CurrentAccessToken() const override { return token; }
     void LogInWithReadPermissions(const std::vector<std::string>& permissions, Callback done) override;
     void GraphGet(const std::string& query, Callback done) override;
     void ShareLink(const SocialShareLink& link, Callback done) override;
@@ -58,7 +54,6 @@ public:
     const std::string& GraphError() const { return graphError; }
 
 private:
-    void Answer(Callback done, SocialResult result);
     void LoggedIn(const std::string& id);
     DownloadedPicture Picture(const std::string& url) const;
 
@@ -67,10 +62,7 @@ private:
     SocialLoginStore store;
     CalendarClock& calendar;
     PictureStore& pictures;
-    MainThreadQueue queue;
-    bool initialized = false;
     bool choosing = false;
-    std::optional<SocialAccessToken> token;
 };
 
 }  // namespace sugarloop
