@@ -66,7 +66,7 @@ AccountPicker& SocialPanels::BuildAccountPicker(World& world, PictureDownloader&
 DeviceLoginPanel& SocialPanels::BuildDeviceLogin(World& world) {
     GameObject& panel = GlobalPanel(world, "DeviceLogin");
     GameObject& card = UiNode::Card(world, panel, 620);
-    UiNode::Caption(world, "Title", card, {0, -230, 0}, 560, "Log in on another device", 44);
+    UiNode::Caption(world, "Title", card, {0, -230, 0}, 560, "Log in with a code", 48);
     UiNode::Caption(world, "Visit", card, {0, -150, 0}, 560, "Open this address:", 32);
     auto& device = panel.AddComponent<DeviceLoginPanel>();
     device.address = &UiNode::Caption(world, "Address", card, {0, -95, 0}, 560, "", 30);

@@ -114,6 +114,10 @@ void GraphSocialNetwork::DeviceCodeArrived(const HttpReply& reply, Callback done
     const auto life = std::clamp(std::chrono::seconds{Seconds(body, "expires_in", 420)}, std::chrono::seconds{1}, longestCodeLife);
     const Steady::time_point now = Steady::now();
     device = DeviceLogin{body["code"].get<std::string>(), now + interval, now + life, interval, false, std::move(done)};
+    // What the dialog shows, for players who start the game from a terminal. The short code is
+    // no token: it only lets whoever approves it log this game in to the approver's own account.
+    spdlog::info("social: to log in, open {} and enter the code {}", body["verification_uri"].get<std::string>(),
+                 body["user_code"].get<std::string>());
     if (showCode) showCode(body["user_code"].get<std::string>(), body["verification_uri"].get<std::string>());
 }
 
