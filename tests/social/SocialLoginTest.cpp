@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include "platform/RecordingAnalytics.h"
+#include "platform/ScriptedRemoteConfig.h"
+#include "services/GameAnalytics.h"
 #include "social/SocialLoginFixture.h"
 #include "social/UserData.h"
 #include "support/LogCapture.h"
@@ -252,9 +255,15 @@ TEST_F(SocialLogin, LogoutKeepsTheMusicAndSoundSettingsAndNothingElse) {
     EXPECT_FALSE(Loading());
 }
 
-TEST_F(SocialLogin, TheTokenNeverReachesTheLog) {
+TEST_F(SocialLogin, TheTokenNeverReachesTheLogOrAnalytics) {
     LogCapture log;
+    GameAnalytics::Reset();
+    RecordingAnalytics analytics;
+    ScriptedRemoteConfig remote;
     OpenGame();
+    world->CreateObject("GameAnalytics").AddComponent<GameAnalytics>(analytics, remote);
+    Frames();
+    analytics.AnswerCheck(true);
     network->QueueLogin(SocialResult::Error("the login was refused"), std::nullopt);
     social->LoginToFacebook();
     Frames(5);
@@ -266,10 +275,22 @@ TEST_F(SocialLogin, TheTokenNeverReachesTheLog) {
     ScriptLogin(ada);
     social->LoginToFacebook();
     Frames(12);
+    GameAnalytics::LevelStart("1");
+    Frames();
     ASSERT_EQ(Read(prefs, ProfileKeys::OnfirstLogin), 1);
     EXPECT_TRUE(log.HasWarning({"social:", "login failed"}));
     EXPECT_TRUE(log.HasWarning({"social:", "cloud login failed"}));
-    EXPECT_FALSE(log.Mentions(Token(ada).tokenString));
+    const std::string secret = network->CurrentAccessToken()->tokenString;
+    EXPECT_FALSE(log.Mentions(secret));
+    ASSERT_FALSE(analytics.Entries().empty());
+    for (const auto& entry : analytics.Entries()) {
+        EXPECT_EQ(entry.property.value_or("").find(secret), std::string::npos) << entry.name;
+        for (const auto& parameter : entry.parameters) {
+            const auto* text = std::get_if<std::string>(&parameter.value);
+            EXPECT_TRUE(!text || text->find(secret) == std::string::npos) << entry.name;
+        }
+    }
+    GameAnalytics::Reset();
 }
 
 }  // namespace
