@@ -101,6 +101,18 @@ test('a player\'s own records are owner-write, public-read, and stay theirs', as
   refused(createdOpen, 'create a record open to all');
   const noOwner = await cloud.parse('POST', '/classes/FBUserScore', { session: a.session, body: { score: 1, level: 1 } });
   refused(noOwner, 'create a record without owner');
+  const batch = await cloud.parse('POST', '/batch', {
+    session: a.session,
+    body: {
+      requests: [1, 2].map((level) => ({
+        method: 'POST',
+        path: '/parse/classes/FBUserScore',
+        body: { userid: pointer(a.id), score: 10 * level, level, stars: 1, fbID: a.fbid },
+      })),
+    },
+  });
+  assert.equal(batch.status, 200, 'a batch of own records is saved');
+  assert.ok(batch.body.every((reply) => reply.success && reply.success.objectId), JSON.stringify(batch.body));
   const after = await stored('playerdata', own);
   assert.equal(after.Gems_, '6');
   assert.equal(after.userid.objectId, a.id);

@@ -119,7 +119,7 @@ void GameServices::StartSocialNetwork() {
 
 void GameServices::AttachSocial(NativeDialogs& dialogs) {
     StartSocialNetwork();
-    world.CreateObject("UserUpdatedData").AddComponent<UserUpdatedData>();
+    world.CreateObject("UserUpdatedData").AddComponent<UserUpdatedData>(calendar);
     auto& social = world.CreateObject("SocialController")
                        .AddComponent<SocialController>(SocialController::Services{*socialNetwork, *cloud, reachability, dialogs, pictures});
     SocialPanels::Build(world, social, reachability, dialogs);

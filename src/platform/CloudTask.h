@@ -28,8 +28,10 @@ public:
         std::lock_guard lock(state->mutex);
         return state->completed && state->failed;
     }
-    // Read only after IsCompleted: the store never changes a completed outcome.
-    const T& Result() const { return state->result; }
+    // Read only after IsCompleted: the store never changes a completed outcome. A temporary
+    // task hands out a copy, so that no reference outlives the outcome.
+    const T& Result() const& { return state->result; }
+    T Result() && { return state->result; }
     const std::string& Error() const { return state->error; }
 
     // Runs `handler` once with this task when it completes: on the thread that completes it, which

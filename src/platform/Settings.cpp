@@ -43,6 +43,15 @@ void Read(const nlohmann::json& object, const char* key, T& field, std::vector<s
     }
 }
 
+// An optional nested object of settings; anything else under its name is noted.
+const nlohmann::json* Section(const nlohmann::json& root, const char* key, std::vector<std::string>& wrong) {
+    auto it = root.find(key);
+    if (it == root.end()) return nullptr;
+    if (it->is_object()) return &*it;
+    wrong.push_back(key);
+    return nullptr;
+}
+
 void Report(std::string message, std::string* error) {
     spdlog::error("{}", message);
     if (error != nullptr) *error = std::move(message);
@@ -86,29 +95,21 @@ Settings Settings::Parse(std::string_view text, std::string* error) {
     Read(root, "http_timeout_seconds", settings.httpTimeoutSeconds, wrong);
     Read(root, "store_page_url", settings.storePageUrl, wrong);
     Read(root, "more_games_url", settings.moreGamesUrl, wrong);
-    if (auto ads = root.find("ads"); ads != root.end()) {
-        if (ads->is_object()) {
-            Read(*ads, "application_id", settings.adApplicationId, wrong);
-            Read(*ads, "interstitial_unit_id", settings.adInterstitialUnitId, wrong);
-            Read(*ads, "rewarded_unit_id", settings.adRewardedUnitId, wrong);
-            Read(*ads, "fill", settings.adFill, wrong);
-            Read(*ads, "load_seconds", settings.adLoadSeconds, wrong);
-            Read(*ads, "reward_amount", settings.adRewardAmount, wrong);
-            Read(*ads, "interstitial_countdown_seconds", settings.adInterstitialCountdownSeconds, wrong);
-            Read(*ads, "rewarded_countdown_seconds", settings.adRewardedCountdownSeconds, wrong);
-        } else {
-            wrong.push_back("ads");
-        }
+    if (const nlohmann::json* ads = Section(root, "ads", wrong)) {
+        Read(*ads, "application_id", settings.adApplicationId, wrong);
+        Read(*ads, "interstitial_unit_id", settings.adInterstitialUnitId, wrong);
+        Read(*ads, "rewarded_unit_id", settings.adRewardedUnitId, wrong);
+        Read(*ads, "fill", settings.adFill, wrong);
+        Read(*ads, "load_seconds", settings.adLoadSeconds, wrong);
+        Read(*ads, "reward_amount", settings.adRewardAmount, wrong);
+        Read(*ads, "interstitial_countdown_seconds", settings.adInterstitialCountdownSeconds, wrong);
+        Read(*ads, "rewarded_countdown_seconds", settings.adRewardedCountdownSeconds, wrong);
     }
-    if (auto cloud = root.find("cloud"); cloud != root.end()) {
-        if (cloud->is_object()) {
-            Read(*cloud, "backend", settings.cloudBackend, wrong);
-            Read(*cloud, "server_url", settings.cloudServerUrl, wrong);
-            Read(*cloud, "app_id", settings.cloudAppId, wrong);
-            Read(*cloud, "embedded_path", settings.cloudEmbeddedPath, wrong);
-        } else {
-            wrong.push_back("cloud");
-        }
+    if (const nlohmann::json* cloud = Section(root, "cloud", wrong)) {
+        Read(*cloud, "backend", settings.cloudBackend, wrong);
+        Read(*cloud, "server_url", settings.cloudServerUrl, wrong);
+        Read(*cloud, "app_id", settings.cloudAppId, wrong);
+        Read(*cloud, "embedded_path", settings.cloudEmbeddedPath, wrong);
     }
     if (auto social = root.find("social"); social != root.end()) {
         if (social->is_object()) {

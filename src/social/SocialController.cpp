@@ -18,8 +18,8 @@ SocialController* SocialController::Instance = nullptr;
 int SocialController::completedHits = 0;
 
 SocialController::SocialController(Services services)
-    : network(&services.network),
-      cloud(&services.cloud),
+    : cloud(&services.cloud),
+      network(&services.network),
       reachability(&services.reachability),
       dialogs(&services.dialogs),
       pictures(services.pictures) {}
@@ -49,7 +49,6 @@ void SocialController::Update() {
     if (!network) return;
     network->Poll();
     if (pictures) pictures->Poll();
-    StartPendingSaves();
 }
 
 void SocialController::ReadCounts() {
@@ -68,15 +67,7 @@ void SocialController::ReadCounts() {
     LevelCount = Read(prefs, ProfileKeys::CurrentUnlockedLevel);
 }
 
-void SocialController::SetLoggedIn(bool value) {
-    loggedIn = value;
-    // Writes queued for one account must never reach another one's record.
-    if (!loggedIn) {
-        pendingBoostData.clear();
-        pendingOtherData.clear();
-        pendingLevelData.clear();
-    }
-}
+void SocialController::SetLoggedIn(bool value) { loggedIn = value; }
 
 bool SocialController::Online() const { return reachability && reachability->IsReachable(); }
 
@@ -90,18 +81,18 @@ void SocialController::ShowLoading(bool shown) {
 }
 
 void SocialController::SendUserBoostData(std::string_view key, std::string_view value) {
-    if (!loggedIn) return;
-    pendingBoostData.push_back({std::string(key), std::string(value)});
+    if (!loggedIn || cloud == nullptr) return;
+    StartCoroutine(saveUserData(std::string(key), std::string(value)));
 }
 
 void SocialController::SendUserOtherData(std::string_view key, const OtherData& value) {
-    if (!loggedIn) return;
-    pendingOtherData.push_back({std::string(key), value});
+    if (!loggedIn || cloud == nullptr) return;
+    StartCoroutine(SaveUserOtherData(std::string(key), value));
 }
 
 void SocialController::SendUserLevelData(int level, int score, int stars) {
-    if (!loggedIn) return;
-    pendingLevelData.push_back({level, score, stars});
+    if (!loggedIn || cloud == nullptr) return;
+    StartCoroutine(SaveScore(level, score, stars));
 }
 
 }  // namespace sugarloop

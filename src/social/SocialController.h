@@ -4,12 +4,11 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "platform/CloudValue.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "social/CloudRecords.h"
 
 namespace sugarloop {
 
@@ -24,30 +23,12 @@ struct SocialResult;
 // The social login and the cloud synchronisation: logs the player in to the social network and
 // to the cloud with that login, downloads and merges the cloud's records into the profile,
 // uploads results and inventory, watches the sequence for failures (undoing a failed first
-// login) and logs out. A long-lived singleton. Without a network and a cloud (tests of the
-// profile alone) it only records what would be uploaded.
+// login) and logs out. A long-lived singleton. Every upload is a stepped routine that polls its
+// requests once per frame; while nobody is logged in they change nothing, as a cloud lookup
+// without a user matches no record.
 class SocialController : public Component {
 public:
     using OtherData = std::map<std::string, std::string>;
-    struct BoostField {
-        std::string key;
-        std::string value;
-
-        bool operator==(const BoostField&) const = default;
-    };
-    struct OtherField {
-        std::string key;
-        OtherData value;
-
-        bool operator==(const OtherField&) const = default;
-    };
-    struct LevelResult {
-        int level = 0;
-        int score = 0;
-        int stars = 0;
-
-        bool operator==(const LevelResult&) const = default;
-    };
     // What the controller talks to; all outlive it.
     struct Services {
         SocialNetwork& network;
@@ -59,8 +40,13 @@ public:
     };
 
     static SocialController* Instance;
-    // Finished per-level uploads since the process started.
+    // Per-level uploads finished (or failed) since the process started; batches follow it.
     static int completedHits;
+
+    // The cloud store the records live in; none: nothing is uploaded.
+    CloudStore* cloud = nullptr;
+    // The logged-in player's Facebook id, written into new records.
+    std::string facebookUserId;
 
     SocialController() = default;
     explicit SocialController(Services services);
@@ -103,18 +89,16 @@ public:
     // The "Log Out" answer of the logout question.
     void FBLogout();
 
-    // Sets one text field of the player's record, e.g. ("Gems_", "15").
+    // Sets one text field of the player's record, e.g. ("Gems_", "15"); creates nothing.
     void SendUserBoostData(std::string_view key, std::string_view value);
-    // Sets one map field of the player's record, e.g. ("AdditionalData", {"NextLifeTime", ...}).
+    // Sets one map field of the player's record, e.g. ("AdditionalData", {"NextLifeTime", ...}),
+    // creating the record when there is none.
     void SendUserOtherData(std::string_view key, const OtherData& value);
-    // A finished level's result for the player's record (score 0 for a failed level).
+    // A finished level's result (score 0 for a failed level); starts SaveScore.
     void SendUserLevelData(int level, int score, int stars);
 
-    // Writes accepted for upload and not yet started, oldest first; the next frame starts them
-    // while a cloud user is logged in.
-    const std::vector<BoostField>& PendingBoostData() const { return pendingBoostData; }
-    const std::vector<OtherField>& PendingOtherData() const { return pendingOtherData; }
-    const std::vector<LevelResult>& PendingLevelData() const { return pendingLevelData; }
+    // Upload routines still waiting for the cloud.
+    int UploadsRunning() const { return uploadsRunning; }
 
     // The profile map of a Graph reply for the player ("facebookId", "name", "pictureURL", ...);
     // entries without a value are left out.
@@ -143,14 +127,20 @@ private:
     // Runs a named routine and waits until it has ended or been stopped.
     Routine RunAndWait(std::string name, Routine routine);
 
-    // Saves (SocialControllerSaves.cpp).
+    // The uploads (SocialControllerSaves.cpp).
     Routine saveUserData(std::string key, std::string value);
     Routine SaveUserOtherData(std::string key, OtherData value);
+    // The level's record keeps the best score: raised when the new score is higher, made when
+    // there is none. Counts toward completedHits once its requests have ended.
     Routine SaveScore(int level, int score, int stars);
-    void StartPendingSaves();
-    CloudMap OtherDataForCloud(const OtherData& value) const;
-    CloudValue CurrentUserRef() const;
-    std::string FacebookId() const;
+    // Sets the field on every record of the player and saves them; with `createWhenNone` a
+    // player without a record gets a new one (its extra values from a map value).
+    Routine SetPlayerField(std::string key, CloudValue value, bool createWhenNone);
+    // The current cloud user's id; empty when nobody is logged in to the cloud.
+    std::string CloudUserId() const;
+    CloudRecords::Inventory StartingInventory() const;
+    void CountLevelUpload();
+    // A new record of the player, from the counts read when the controller first ran.
     void SaveNewPlayerData();
 
     // Logout (SocialControllerLogout.cpp).
@@ -158,19 +148,18 @@ private:
 
     bool Online() const;
     bool LoadingShown() const;
+    // The network's login is the controller's: its user id goes into new records.
+    void LoggedInToNetwork();
     void ShowLoading(bool shown);
     void ReadCounts();
     void LogOutEverywhere();
 
     SocialNetwork* network = nullptr;
-    CloudStore* cloud = nullptr;
     NetworkReachability* reachability = nullptr;
     NativeDialogs* dialogs = nullptr;
     PictureDownloader* pictures = nullptr;
     bool loggedIn = false;
-    std::vector<BoostField> pendingBoostData;
-    std::vector<OtherField> pendingOtherData;
-    std::vector<LevelResult> pendingLevelData;
+    int uploadsRunning = 0;
 };
 
 }  // namespace sugarloop

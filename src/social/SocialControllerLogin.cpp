@@ -8,6 +8,7 @@
 #include "platform/SocialNetwork.h"
 #include "platform/Wait.h"
 #include "platform/World.h"
+#include "player/InitScript.h"
 #include "player/ProfileKeys.h"
 #include "social/SocialController.h"
 
@@ -28,7 +29,7 @@ std::string getDataValueForKey(const nlohmann::json& dict, const char* key) {
 
 void SocialController::facebookInited() {
     if (!network->IsLoggedIn()) return;
-    SetLoggedIn(true);
+    LoggedInToNetwork();
     if (requestOwnPicture) requestOwnPicture();
     if (Read(world().Prefs(), ProfileKeys::OnfirstLogin) == 1) {
         StartCoroutine("ResumeCloudLogin", ResumeCloudLogin());
@@ -65,7 +66,7 @@ void SocialController::LoginCallBack(const SocialResult* result) {
         ShowLoading(true);
     }
     if (network->IsLoggedIn()) {
-        SetLoggedIn(true);
+        LoggedInToNetwork();
         StartCoroutine("cloudLogin", cloudLogin());
     }
 }
@@ -159,10 +160,15 @@ Routine SocialController::saveUserProfile(std::map<std::string, std::string> pro
     cloud->Save(*user);
     // Before a record is made from the profile's counts, so that it never holds another account's.
     AdoptAccount();
-    CloudTask<std::vector<CloudObject>> find = cloud->Find(CloudQuery("playerdata").WhereEqualTo("userid", CurrentUserRef()));
+    CloudTask<std::vector<CloudObject>> find = cloud->Find(CloudRecords::PlayerDataOf(CloudUserId()));
     while (!find.IsCompleted()) co_await NextFrame{};
     if (!find.IsFaulted() && find.Result().empty()) SaveNewPlayerData();
     InitUserData();
+}
+
+void SocialController::SaveNewPlayerData() {
+    cloud->Save(CloudRecords::NewPlayerData(StartingInventory(), facebookUserId, CloudUserId(),
+                                            CloudRecords::AdditionalData(InitScript::otherData)));
 }
 
 }  // namespace sugarloop

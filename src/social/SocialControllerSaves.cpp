@@ -1,12 +1,9 @@
-// Uploads to the player's cloud records: one field, the extra values, one level's result.
+// The uploads to the player's cloud records: one field, the extra values, one level's result.
 #include <spdlog/spdlog.h>
 
-#include "platform/CalendarClock.h"
 #include "platform/CloudStore.h"
-#include "platform/SocialNetwork.h"
 #include "platform/Wait.h"
 #include "platform/World.h"
-#include "player/InitScript.h"
 #include "player/ProfileKeys.h"
 #include "social/SocialController.h"
 #include "social/UserUpdatedData.h"
@@ -15,107 +12,118 @@ namespace sugarloop {
 
 namespace {
 
+// Polls a request once per frame until it has completed.
 template <typename T>
-Routine Completion(CloudTask<T> task) {
+Routine Completion(const CloudTask<T>& task) {
     while (!task.IsCompleted()) co_await NextFrame{};
 }
 
+// Waits for every save; a failed one is logged and left: the next change sends the value again.
+Routine AllSaved(std::vector<CloudTask<CloudObject>> saves) {
+    for (const auto& save : saves) {
+        co_await Completion(save);
+        if (save.IsFaulted()) spdlog::warn("cloud: {}", save.Error());
+    }
+}
+
+// Counts a running upload routine for as long as it lives.
+class UploadCount {
+public:
+    explicit UploadCount(int& count) : count(count) { ++count; }
+    ~UploadCount() { --count; }
+    UploadCount(const UploadCount&) = delete;
+    UploadCount& operator=(const UploadCount&) = delete;
+
+private:
+    int& count;
+};
+
 }  // namespace
 
-std::string SocialController::FacebookId() const {
-    const auto token = network ? network->CurrentAccessToken() : std::nullopt;
-    return token ? token->userId : std::string();
+std::string SocialController::CloudUserId() const {
+    std::optional<CloudObject> user = cloud->CurrentUser();
+    return user ? user->ObjectId() : std::string();
 }
 
-CloudValue SocialController::CurrentUserRef() const {
-    const std::optional<CloudObject> user = cloud->CurrentUser();
-    return CloudUserRef{user ? user->ObjectId() : std::string(), {}};
-}
-
-CloudMap SocialController::OtherDataForCloud(const OtherData& value) const {
-    CloudMap map;
-    for (const auto& [key, text] : value) {
-        // The moment of full lives is a date-time in the cloud, as other devices read it.
-        if (auto moment = CalendarClock::ParseLocalText(text); key == "NextLifeTime" && moment) {
-            map.emplace(key, CloudDate{*moment});
-        } else {
-            map.emplace(key, text);
-        }
-    }
-    return map;
-}
-
-void SocialController::StartPendingSaves() {
-    if (!loggedIn || !cloud->CurrentUser()) return;
-    for (auto& [key, value] : std::exchange(pendingOtherData, {})) StartCoroutine(SaveUserOtherData(key, value));
-    for (auto& [key, value] : std::exchange(pendingBoostData, {})) StartCoroutine(saveUserData(key, value));
-    for (auto [level, score, stars] : std::exchange(pendingLevelData, {})) StartCoroutine(SaveScore(level, score, stars));
-}
-
-void SocialController::SaveNewPlayerData() {
-    CloudObject record("playerdata");
-    for (auto [key, count] : {std::pair{"Boost_4", BombCount}, {"Boost_0", ExtraMovesCount}, {"Boost_3", ExtraTimeCount},
-                              {"Boost_6", HandCount}, {"Boost_5", Colorful_bombCount}, {"Boost_7", Random_colorCount},
-                              {"Boost_1", PackagesCount}, {"Boost_2", StripesCount}, {"Gems_", GemsCount},
-                              {"Lifes_", LifesCount}, {"UserLevels_", LevelCount}}) {
-        record.Set(key, std::to_string(count));
-    }
-    record.Set("fbid", FacebookId());
-    record.Set("userid", CurrentUserRef());
-    record.Set("AdditionalData", OtherDataForCloud(InitScript::otherData));
-    cloud->Save(record);
+CloudRecords::Inventory SocialController::StartingInventory() const {
+    CloudRecords::Inventory inventory;
+    inventory.boosts = {ExtraMovesCount, PackagesCount, StripesCount, ExtraTimeCount,
+                        BombCount,       Colorful_bombCount, HandCount, Random_colorCount};
+    inventory.gems = GemsCount;
+    inventory.lifes = LifesCount;
+    inventory.levels = LevelCount;
+    return inventory;
 }
 
 Routine SocialController::saveUserData(std::string key, std::string value) {
-    CloudTask<std::vector<CloudObject>> find = cloud->Find(CloudQuery("playerdata").WhereEqualTo("userid", CurrentUserRef()));
-    co_await Completion(find);
-    for (CloudObject record : find.Result()) {
-        record.Set(key, value);
-        cloud->Save(record);
-    }
+    co_await SetPlayerField(std::move(key), std::move(value), false);
 }
 
 Routine SocialController::SaveUserOtherData(std::string key, OtherData value) {
-    CloudTask<std::vector<CloudObject>> find = cloud->Find(CloudQuery("playerdata").WhereEqualTo("userid", CurrentUserRef()));
+    co_await SetPlayerField(std::move(key), CloudRecords::AdditionalData(value), true);
+}
+
+Routine SocialController::SetPlayerField(std::string key, CloudValue value, bool createWhenNone) {
+    UploadCount counted(uploadsRunning);
+    const std::string userId = CloudUserId();
+    if (userId.empty()) co_return;
+    const auto find = cloud->Find(CloudRecords::PlayerDataOf(userId));
     co_await Completion(find);
-    if (find.IsFaulted()) co_return;
-    if (find.Result().empty()) {
-        SaveNewPlayerData();
+    if (find.IsFaulted()) {
+        spdlog::warn("cloud: \"{}\" not sent: {}", key, find.Error());
         co_return;
     }
-    for (CloudObject record : find.Result()) {
-        record.Set(key, OtherDataForCloud(value));
-        cloud->Save(record);
+    std::vector<CloudObject> records = find.Result();
+    if (records.empty() && createWhenNone) {
+        const CloudMap* extra = value.Map();
+        records.push_back(CloudRecords::NewPlayerData(StartingInventory(), facebookUserId, userId,
+                                                      extra != nullptr ? *extra : CloudMap{}));
     }
+    std::vector<CloudTask<CloudObject>> saves;
+    for (CloudObject& record : records) {
+        record.Set(key, value);
+        saves.push_back(cloud->Save(record));
+    }
+    co_await AllSaved(std::move(saves));
 }
 
 Routine SocialController::SaveScore(int level, int score, int stars) {
-    if (world().Prefs().GetInt(ProfileKeys::LevelNimboStatus(level)) == 0) {
-        CloudTask<std::vector<CloudObject>> find =
-            cloud->Find(CloudQuery("FBUserScore").WhereEqualTo("userid", CurrentUserRef()).WhereEqualTo("level", level));
-        co_await Completion(find);
-        std::vector<CloudTask<CloudObject>> saves;
-        if (find.IsFaulted()) {
-            spdlog::warn("social: the result of level {} could not be looked up: {}", level, find.Error());
-        } else if (find.Result().empty()) {
-            CloudObject record("FBUserScore");
-            record.Set("userid", CurrentUserRef());
-            record.Set("score", score);
-            record.Set("level", level);
-            record.Set("stars", stars);
-            record.Set("fbID", FacebookId());
-            saves.push_back(cloud->Save(record));
-        } else {
-            // The cloud keeps the best result.
-            for (CloudObject record : find.Result()) {
-                if (record.Get("score").AsInt().value_or(0) >= score) continue;
-                record.Set("score", score);
-                record.Set("stars", stars);
-                saves.push_back(cloud->Save(record));
-            }
-        }
-        for (const auto& save : saves) co_await Completion(save);
+    UploadCount counted(uploadsRunning);
+    const std::string userId = CloudUserId();
+    // A level marked on this device is not sent, and counts as sent.
+    if (world().Prefs().GetInt(ProfileKeys::LevelNimboStatus(level)) != 0 || userId.empty()) {
+        if (userId.empty()) spdlog::warn("cloud: level {} not sent: no cloud user is logged in", level);
+        CountLevelUpload();
+        co_return;
     }
+    const auto find = cloud->Find(CloudRecords::LevelScoreOf(userId, level));
+    co_await Completion(find);
+    std::vector<CloudTask<CloudObject>> saves;
+    if (find.IsFaulted()) {
+        spdlog::warn("cloud: level {} not sent: {}", level, find.Error());
+    } else if (find.Result().empty()) {
+        CloudObject record{std::string(CloudRecords::LevelScore)};
+        record.Set("userid", CloudRecords::User(userId));
+        record.Set("score", score);
+        record.Set("level", level);
+        record.Set("stars", stars);
+        record.Set("fbID", facebookUserId);
+        saves.push_back(cloud->Save(record));
+    } else {
+        for (CloudObject record : find.Result()) {
+            // The cloud keeps the best score; one it cannot read is no score at all.
+            const std::optional<int> best = record.Get("score").AsInt();
+            if (best && *best >= score) continue;
+            record.Set("score", score);
+            record.Set("stars", stars);
+            saves.push_back(cloud->Save(record));
+        }
+    }
+    co_await AllSaved(std::move(saves));
+    CountLevelUpload();
+}
+
+void SocialController::CountLevelUpload() {
     ++completedHits;
     if (UserUpdatedData::Instance) UserUpdatedData::Instance->SendSplitData(completedHits);
 }

@@ -16,20 +16,9 @@
 
 namespace sugarloop {
 
-namespace {
-
-// The fields of the player's record that the merge reads, in the order it reads them.
-constexpr const char* mergedFields[] = {"Boost_0", "Boost_1", "Boost_2", "Boost_3", "Boost_4", "Boost_5",
-                                        "Boost_6", "Boost_7", "Gems_",   "Lifes_",  "UserLevels_"};
-
-// The most records of levels one download reads.
-constexpr int maxLevelRecords = 2000;
-
-}  // namespace
-
 void SocialController::AdoptAccount() {
     PlayerPrefs& prefs = world().Prefs();
-    const std::string id = FacebookId();
+    const std::string& id = facebookUserId;
     const std::string stored = Read(prefs, ProfileKeys::FBUserID);
     if (stored == id) return;
     // Progress made before any login belongs to whoever logs in first; another account's is wiped.
@@ -66,35 +55,21 @@ Routine SocialController::StartCloudSync() {
 Routine SocialController::GetUserData() {
     UserData::boosters.clear();
     UserData::otherdata_Server.clear();
-    CloudTask<std::vector<CloudObject>> find = cloud->Find(CloudQuery("playerdata").WhereEqualTo("userid", CurrentUserRef()));
+    CloudTask<std::vector<CloudObject>> find = cloud->Find(CloudRecords::PlayerDataOf(CloudUserId()));
     while (!find.IsCompleted()) co_await NextFrame{};
     if (find.IsFaulted()) {
         spdlog::warn("social: the player's record could not be read: {}", find.Error());
         co_return;
     }
-    if (find.Result().empty()) co_return;
-    const CloudObject& record = find.Result().front();
-    for (const char* field : mergedFields) UserData::boosters.emplace_back(field, record.Get(field).AsText());
-    if (const CloudMap* extra = record.Get("AdditionalData").Map()) UserData::otherdata_Server = *extra;
+    if (!find.Result().empty()) CloudRecords::ReadPlayerData(find.Result().front());
 }
 
 Routine SocialController::GetUserLevelStars() {
-    CloudTask<std::vector<CloudObject>> find =
-        cloud->Find(CloudQuery("FBUserScore").WhereEqualTo("userid", CurrentUserRef()).OrderByAscending("level").Limit(maxLevelRecords));
+    CloudTask<std::vector<CloudObject>> find = cloud->Find(CloudRecords::LevelScoresOf(CloudUserId()));
     while (!find.IsCompleted()) co_await NextFrame{};
     const bool filled = !find.IsFaulted();
     if (filled) {
-        UserData::levelStars.clear();
-        UserData::levelScores.clear();
-        std::optional<int> previous;
-        // Of several records of one level, the first returned counts.
-        for (const CloudObject& record : find.Result()) {
-            const std::optional<int> level = CloudValue(record.Get("level").AsText()).AsInt();
-            if (!level || level == previous) continue;
-            previous = level;
-            UserData::levelStars[*level] = CloudValue(record.Get("stars").AsText()).AsInt().value_or(0);
-            UserData::levelScores[*level] = CloudValue(record.Get("score").AsText()).AsInt().value_or(0);
-        }
+        CloudRecords::ReadLevelResults(find.Result());
     } else {
         spdlog::warn("social: the player's level results could not be read: {}", find.Error());
     }
@@ -126,10 +101,16 @@ Routine SocialController::GetMapData() {
     ShowLoading(false);
 }
 
+void SocialController::LoggedInToNetwork() {
+    facebookUserId = network->CurrentAccessToken()->userId;
+    SetLoggedIn(true);
+}
+
 void SocialController::LogOutEverywhere() {
     network->LogOut();
     cloud->LogOut();
     SetLoggedIn(false);
+    facebookUserId.clear();
 }
 
 Routine SocialController::StopLoginWhenError() {

@@ -4,7 +4,7 @@ namespace sugarloop {
 
 std::map<int, int> UserData::levelStars;
 std::map<int, int> UserData::levelScores;
-std::vector<std::pair<std::string, std::string>> UserData::boosters;
+UserData::Fields UserData::boosters;
 CloudMap UserData::otherdata_Server;
 
 }  // namespace sugarloop

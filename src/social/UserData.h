@@ -9,15 +9,19 @@
 
 namespace sugarloop {
 
-// What the last cloud download fetched, for the merge that follows it. Lives as long as the
-// process; never stored on the device.
-struct UserData {
-    // Level number → stars and → best score, from the player's per-level records.
+// What the last cloud download fetched, for the merge into the profile. Lives as long as the
+// process; each download replaces or empties it; never stored on the device. Filled and read on
+// the frame loop only.
+class UserData {
+public:
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+
+    // Level number → stars and → score, from the player's level records.
     static std::map<int, int> levelStars;
     static std::map<int, int> levelScores;
-    // "Boost_0" … "Boost_7", "Gems_", "Lifes_", "UserLevels_" of the player's record, in that order.
-    static std::vector<std::pair<std::string, std::string>> boosters;
-    // The record's "AdditionalData".
+    // "Boost_0" … "Boost_7", "Gems_", "Lifes_", "UserLevels_" of the player record, in that order.
+    static Fields boosters;
+    // The "AdditionalData" map of the player record.
     static CloudMap otherdata_Server;
 };
 

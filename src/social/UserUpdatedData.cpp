@@ -4,14 +4,13 @@
 
 #include <spdlog/spdlog.h>
 
-#include "level/BoostType.h"
 #include "platform/CalendarClock.h"
-#include "platform/CloudJson.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "player/BoostKey.h"
 #include "player/InitScript.h"
 #include "player/ProfileKeys.h"
+#include "social/CloudRecords.h"
 #include "social/SocialController.h"
 #include "ui/LevelsMap.h"
 
@@ -19,24 +18,13 @@ namespace sugarloop {
 
 namespace {
 
-// The last whole number a key's text holds after `prefix` ("Boost_4" → 4).
-std::optional<int> Suffix(const std::string& key, std::string_view prefix) {
-    return CloudValue(key.substr(key.find(prefix) + prefix.size())).AsInt();
-}
-
-// A cloud date, or the text of a date in the game's own or the cloud's form.
-std::optional<CalendarClock::TimePoint> MomentOf(const CloudValue& value) {
-    using namespace std::chrono;
-    if (const CloudDate* date = value.Date()) return floor<seconds>(date->at);
-    const std::string text = value.AsText();
-    if (auto local = CalendarClock::ParseLocalText(text)) return local;
-    if (auto cloud = CloudJson::ParseDate(text)) return floor<seconds>(cloud->at);
-    return std::nullopt;
-}
+std::optional<int> Integer(const std::string& text) { return CloudValue(text).AsInt(); }
 
 }  // namespace
 
 UserUpdatedData* UserUpdatedData::Instance = nullptr;
+
+UserUpdatedData::UserUpdatedData(CalendarClock& calendar) : calendar(calendar) {}
 
 UserUpdatedData::~UserUpdatedData() {
     if (Instance == this) Instance = nullptr;
@@ -48,88 +36,85 @@ void UserUpdatedData::Awake() {
         return;
     }
     Instance = this;
+    if (!Prefs().HasKey(ProfileKeys::OnfirstLogin.name)) Write(Prefs(), ProfileKeys::OnfirstLogin, 0);
 }
 
-void UserUpdatedData::Start() {
-    PlayerPrefs& prefs = world().Prefs();
-    if (!prefs.HasKey(ProfileKeys::OnfirstLogin.name)) Write(prefs, ProfileKeys::OnfirstLogin, 0);
-}
+PlayerPrefs& UserUpdatedData::Prefs() const { return world().Prefs(); }
 
-void UserUpdatedData::GetBoosterdataFromServer(const std::vector<std::pair<std::string, std::string>>& boosterData,
-                                               const CloudMap& otherDataVale) {
-    PlayerPrefs& prefs = world().Prefs();
-    if (Read(prefs, ProfileKeys::OnfirstLogin) == 0) {
-        for (const auto& [key, text] : boosterData) {
-            const std::optional<int> value = CloudValue(text).AsInt();
-            if (!value) {
-                if (!text.empty()) spdlog::warn("cloud: \"{}\" is not a whole number; the local value stays", key);
-                continue;
-            }
-            if (key.find("Boost_") != std::string::npos) {
-                const std::optional<int> kind = Suffix(key, "Boost_");
-                if (kind && *kind >= 0 && *kind < static_cast<int>(BoostType::None)) {
-                    prefs.SetInt(BoostKey(static_cast<BoostType>(*kind)), *value);
-                }
-            } else if (key.find("Lifes_") != std::string::npos) {
-                if (*value > Read(prefs, ProfileKeys::Lifes)) Write(prefs, ProfileKeys::Lifes, *value);
-                InitScript::Lifes = Read(prefs, ProfileKeys::Lifes);
-            } else if (key.find("Gems_") != std::string::npos) {
-                Write(prefs, ProfileKeys::Gems, *value);
-                InitScript::Gems = *value;
-            }
-        }
-        if (auto next = otherDataVale.find("NextLifeTime"); next != otherDataVale.end()) MergeNextLifeTime(next->second);
+void UserUpdatedData::GetBoosterdataFromServer(const UserData::Fields& boosterData, const CloudMap& otherDataVale) {
+    if (Read(Prefs(), ProfileKeys::OnfirstLogin) == 0) {
+        for (const auto& [key, value] : boosterData) MergeInventoryField(key, value);
+        if (auto next = otherDataVale.find("NextLifeTime"); next != otherDataVale.end()) ApplyNextLifeTime(next->second);
     }
-    prefs.Save();
+    Prefs().Save();
 }
 
-void UserUpdatedData::MergeNextLifeTime(const CloudValue& value) {
-    const std::optional<CalendarClock::TimePoint> full = MomentOf(value);
-    if (!full || !InitScript::Instance) {
-        spdlog::warn("cloud: \"NextLifeTime\" is not a date-time; the local lives stay");
+void UserUpdatedData::MergeInventoryField(const std::string& key, const std::string& value) {
+    const std::optional<int> cloud = Integer(value);
+    if (!cloud) {
+        spdlog::warn("cloud: \"{}\" of the player record is \"{}\", not an integer; the local value stays", key, value);
         return;
     }
-    const CalendarClock& calendar = InitScript::Instance->Calendar();
-    InitScript::otherData["NextLifeTime"] = calendar.LocalText(*full);
-    const auto s = static_cast<float>((*full - calendar.Now()).count());
-    constexpr float period = InitScript::CloudSecondsPerLife;
+    auto& prefs = Prefs();
+    if (size_t at = key.find("Boost_"); at != std::string::npos) {
+        const std::optional<int> kind = Integer(key.substr(at + 6));
+        if (!kind || *kind < 0 || *kind >= static_cast<int>(StockedBoosts.size())) {
+            spdlog::warn("cloud: \"{}\" names no booster kind; it is left out", key);
+            return;
+        }
+        prefs.SetInt(BoostKey(static_cast<BoostType>(*kind)), *cloud);
+    } else if (key.find("Lifes_") != std::string::npos) {
+        if (*cloud > Read(prefs, ProfileKeys::Lifes)) Write(prefs, ProfileKeys::Lifes, *cloud);
+        InitScript::Lifes = Read(prefs, ProfileKeys::Lifes);
+    } else if (key.find("Gems_") != std::string::npos) {
+        Write(prefs, ProfileKeys::Gems, *cloud);
+        InitScript::Gems = *cloud;
+    }
+}
+
+void UserUpdatedData::ApplyNextLifeTime(const CloudValue& value) {
+    const std::string text = CloudRecords::LocalText(value, calendar);
+    InitScript::otherData["NextLifeTime"] = text;
+    const std::optional<CalendarClock::TimePoint> full = CalendarClock::ParseLocalText(text);
+    if (!full) {
+        spdlog::warn("cloud: \"NextLifeTime\" is \"{}\", not a date-time; the local lives stay", text);
+        return;
+    }
+    const long long s = (*full - calendar.Now()).count();
     int lifes = InitScript::FullLifes;
     float timer = 0;
     if (s > 0) {
-        timer = std::fmod(s, period);
-        lifes = static_cast<int>((InitScript::FullLifes * period - s) / period);
-        if (lifes > InitScript::FullLifes || lifes < 0) lifes = 0;
-        if (lifes != InitScript::FullLifes && timer == 0) timer = period;
+        const int period = InitScript::CloudSecondsPerLife;
+        timer = std::fmod(static_cast<float>(s), static_cast<float>(period));
+        const long long counted = (InitScript::FullLifes * period - s) / period;
+        lifes = counted > InitScript::FullLifes || counted < 0 ? 0 : static_cast<int>(counted);
+        if (lifes != InitScript::FullLifes && timer == 0) timer = static_cast<float>(period);
     }
-    PlayerPrefs& prefs = world().Prefs();
-    Write(prefs, ProfileKeys::Lifes, lifes);
-    Write(prefs, ProfileKeys::RestLifeTimer, timer);
+    Write(Prefs(), ProfileKeys::Lifes, lifes);
+    Write(Prefs(), ProfileKeys::RestLifeTimer, timer);
+    // The profile in memory follows, or it would write the old lives back at its next save.
     InitScript::Lifes = lifes;
     InitScript::RestLifeTimer = timer;
 }
 
 void UserUpdatedData::GetLeveldataFromServer(const std::map<int, int>& Levelstars, const std::map<int, int>& Levelscores) {
-    PlayerPrefs& prefs = world().Prefs();
+    auto& prefs = Prefs();
     for (const auto& [level, stars] : Levelstars) prefs.SetInt(ProfileKeys::LevelStars(level), stars);
     for (const auto& [level, score] : Levelscores) prefs.SetInt(ProfileKeys::Score(level), score);
     prefs.Save();
     if (LevelsMap::Instance) LevelsMap::Instance->Reload();
 }
 
-void UserUpdatedData::UploadLevels(int first, int last) {
-    SocialController* social = SocialController::Instance;
-    if (!social) return;
-    const PlayerPrefs& prefs = world().Prefs();
-    for (int level = first; level <= last; ++level) {
-        social->SendUserLevelData(level, prefs.GetInt(ProfileKeys::Score(level)), prefs.GetInt(ProfileKeys::LevelStars(level)));
-    }
-}
-
 void UserUpdatedData::UpdateDataOnFbLogin() {
     if (dataUpdated) return;
     dataUpdated = true;
-    const int unlocked = Read(world().Prefs(), ProfileKeys::CurrentUnlockedLevel);
-    UploadLevels(1, unlocked < 100 ? unlocked - 1 : 100);
+    // The unlocked level is read again at each step, as the uploads may run on meanwhile.
+    auto unlocked = [this] { return Read(Prefs(), ProfileKeys::CurrentUnlockedLevel); };
+    if (unlocked() < FirstUploadLevels) {
+        for (int level = 1; level < unlocked(); ++level) UploadLevels(level, level);
+    } else {
+        UploadLevels(1, FirstUploadLevels);
+    }
     SetBoosterdatatoServer();
     dataUpdated = false;
 }
@@ -137,25 +122,38 @@ void UserUpdatedData::UpdateDataOnFbLogin() {
 void UserUpdatedData::SetBoosterdatatoServer() {
     SocialController* social = SocialController::Instance;
     if (!social) return;
-    const PlayerPrefs& prefs = world().Prefs();
-    std::vector<std::pair<std::string, std::string>> pairs;
+    auto& prefs = Prefs();
+    std::vector<std::pair<std::string, int>> pairs;
     for (int kind : {4, 6, 0, 7, 3, 5, 2, 1}) {
-        pairs.emplace_back("Boost_" + std::to_string(kind), std::to_string(prefs.GetInt(BoostKey(static_cast<BoostType>(kind)))));
+        pairs.emplace_back("Boost_" + std::to_string(kind), prefs.GetInt(BoostKey(static_cast<BoostType>(kind))));
     }
-    pairs.emplace_back("Lifes_", std::to_string(Read(prefs, ProfileKeys::Lifes)));
-    pairs.emplace_back("Gems_", std::to_string(Read(prefs, ProfileKeys::Gems)));
-    pairs.emplace_back("UserLevels_", std::to_string(Read(prefs, ProfileKeys::CurrentUnlockedLevel)));
+    pairs.emplace_back("Lifes_", Read(prefs, ProfileKeys::Lifes));
+    pairs.emplace_back("Gems_", Read(prefs, ProfileKeys::Gems));
+    pairs.emplace_back("UserLevels_", Read(prefs, ProfileKeys::CurrentUnlockedLevel));
     social->SendUserOtherData("AdditionalData", InitScript::otherData);
-    for (const auto& [key, value] : pairs) social->SendUserBoostData(key, value);
+    for (const auto& [key, value] : pairs) social->SendUserBoostData(key, std::to_string(value));
 }
 
 void UserUpdatedData::SendSplitData(int currentUpdatedLevels) {
-    if (currentUpdatedLevels % 100 != 0 || currentUpdatedLevels < 100 || currentUpdatedLevels > 800) return;
-    SplitsNumbers(currentUpdatedLevels, Read(world().Prefs(), ProfileKeys::CurrentUnlockedLevel));
+    if (currentUpdatedLevels % SplitBlock != 0 || currentUpdatedLevels < SplitBlock || currentUpdatedLevels > LastSplit) return;
+    SplitsNumbers(currentUpdatedLevels, Read(Prefs(), ProfileKeys::CurrentUnlockedLevel));
 }
 
 void UserUpdatedData::SplitsNumbers(int levelNum, int maxLevel) {
-    UploadLevels(levelNum + 1, levelNum + 101 <= maxLevel ? levelNum + 100 : maxLevel - 1);
+    if (levelNum + SplitBlock + 1 <= maxLevel) {
+        UploadLevels(levelNum + 1, levelNum + SplitBlock);
+    } else {
+        UploadLevels(levelNum + 1, maxLevel - 1);
+    }
+}
+
+void UserUpdatedData::UploadLevels(int first, int last) {
+    SocialController* social = SocialController::Instance;
+    if (!social) return;
+    auto& prefs = Prefs();
+    for (int level = first; level <= last; ++level) {
+        social->SendUserLevelData(level, prefs.GetInt(ProfileKeys::Score(level)), prefs.GetInt(ProfileKeys::LevelStars(level)));
+    }
 }
 
 }  // namespace sugarloop

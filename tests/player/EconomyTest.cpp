@@ -12,20 +12,18 @@
 namespace sugarloop {
 namespace {
 
-using Field = SocialController::BoostField;
-
 class Economy : public ProfileFixture {
 protected:
     void SetUp() override { OpenGame(); }
 
     std::vector<Field> PushesSince(size_t from) const {
-        const auto& all = social->PendingBoostData();
+        const auto all = BoostPushes();
         return {all.begin() + static_cast<long>(from), all.end()};
     }
 };
 
 TEST_F(Economy, StartingALevelFromFullLivesWaitsTheMinutesPartOnly) {
-    const size_t before = social->PendingBoostData().size();
+    const size_t before = BoostPushes().size();
     profile->SpendLife(1);
     Frames();
 
@@ -35,14 +33,14 @@ TEST_F(Economy, StartingALevelFromFullLivesWaitsTheMinutesPartOnly) {
     EXPECT_EQ(counter->text, "15:00");
     EXPECT_EQ(PushesSince(before), (std::vector<Field>{{"Lifes_", "4"}}));
     EXPECT_EQ(InitScript::otherData.at("NextLifeTime"), calendar.LocalText(calendar.Now() + Seconds{900}));
-    ASSERT_FALSE(social->PendingOtherData().empty());
-    EXPECT_EQ(social->PendingOtherData().back().value, InitScript::otherData);
+    ASSERT_FALSE(OtherPushes().empty());
+    EXPECT_EQ(OtherPushes().back(), CloudRecords::AdditionalData(InitScript::otherData));
 }
 
 TEST_F(Economy, WithoutLivesNothingIsSpentButTheCountIsStillPushed) {
     profile->lifes(0);
     const int saves = prefs.SaveCount();
-    const size_t before = social->PendingBoostData().size();
+    const size_t before = BoostPushes().size();
     profile->SpendLife(1);
 
     EXPECT_EQ(InitScript::Lifes, 0);
@@ -61,7 +59,7 @@ TEST_F(Economy, ARewardedLifeAboveTheCapLastsUntilTheNextRead) {
 
     EXPECT_EQ(profile->GetLife(), 5);
     EXPECT_EQ(prefs.Durable().GetInt("Lifes"), 5);
-    EXPECT_EQ(social->PendingBoostData().back(), (Field{"Lifes_", "5"}));
+    EXPECT_EQ(BoostPushes().back(), (Field{"Lifes_", "5"}));
 }
 
 TEST_F(Economy, RewardedGemsPayTheReportedAmountAndSwapTheGemsPanelForTheRewardPanel) {
@@ -100,7 +98,7 @@ TEST_F(Economy, ARewardedContinueGivesTheFailedLevelItsExtraMovesOrSeconds) {
 
 TEST_F(Economy, ABoosterPackIsPaidThenStockedWithTwoPushes) {
     profile->AddGems(5);  // 25
-    const size_t before = social->PendingBoostData().size();
+    const size_t before = BoostPushes().size();
     world->RecordedAudio().Clear();
 
     ASSERT_TRUE(profile->BuyBoostPack(BoostType::Bomb, 10, 3));
@@ -121,7 +119,7 @@ TEST_F(Economy, APurchaseWithTooFewGemsSpendsNothing) {
     profile->lifes(0);
     for (const auto& [name, buy] : purchases) {
         InitScript::Gems = 9;  // one short of refilling five lives
-        const size_t pushes = social->PendingBoostData().size();
+        const size_t pushes = BoostPushes().size();
         const int saves = prefs.SaveCount();
         world->RecordedAudio().Clear();
 
@@ -129,7 +127,7 @@ TEST_F(Economy, APurchaseWithTooFewGemsSpendsNothing) {
         EXPECT_EQ(InitScript::Gems, 9) << name;
         EXPECT_EQ(InitScript::Lifes, 0) << name;
         EXPECT_EQ(profile->BoostCount(BoostType::Stripes), 2) << name;
-        EXPECT_EQ(social->PendingBoostData().size(), pushes) << name;
+        EXPECT_EQ(BoostPushes().size(), pushes) << name;
         EXPECT_EQ(prefs.SaveCount(), saves) << name;
         EXPECT_EQ(world->RecordedAudio().CountOf("cash"), 0) << name;
     }
@@ -151,7 +149,7 @@ TEST_F(Economy, LifeRefillCostsTwoGemsPerMissingLife) {
 TEST_F(Economy, UsingABoosterWithoutStockChangesNothing) {
     for (int i = 0; i < 3; ++i) profile->SpendBoost(BoostType::Hand);
     EXPECT_EQ(profile->BoostCount(BoostType::Hand), 0);
-    EXPECT_EQ(social->PendingBoostData().back(), (Field{"Boost_6", "0"}));
+    EXPECT_EQ(BoostPushes().back(), (Field{"Boost_6", "0"}));
 }
 
 // Every change of lives, gems or boosters survives a crash right after it.
@@ -189,12 +187,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Economy, NothingGoesToTheCloudWhileNobodyIsLoggedIn) {
     CloseGame();
     OpenGame(false);
+    const size_t before = cloud.Writes().size();
     profile->SpendLife(1);
     profile->AddGems(3);
     profile->BuyBoost(BoostType::Hand, 0, 1);
 
-    EXPECT_TRUE(social->PendingBoostData().empty());
-    EXPECT_TRUE(social->PendingOtherData().empty());
+    EXPECT_EQ(cloud.Writes().size(), before);
     // Still computed locally, for the next upload.
     EXPECT_EQ(InitScript::otherData.at("NextLifeTime"), calendar.LocalText(calendar.Now() + Seconds{900}));
 }

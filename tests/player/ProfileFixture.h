@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/ManualCalendarClock.h"
@@ -13,7 +15,10 @@
 #include "player/FlushTrackingPrefs.h"
 #include "player/InitScript.h"
 #include "player/LIFESAddCounter.h"
+#include "platform/MemoryCloudStore.h"
+#include "social/CloudRecords.h"
 #include "social/SocialController.h"
+#include "support/RecordingCloudStore.h"
 #include "ui/SoundBase.h"
 
 namespace sugarloop {
@@ -37,7 +42,10 @@ protected:
         }
         world->CreateObject("SoundBase").AddComponent<SoundBase>();
         social = &world->CreateObject("SocialController").AddComponent<SocialController>();
+        social->cloud = &cloud;
+        social->facebookUserId = "10001";
         social->SetLoggedIn(loggedIn);
+        if (loggedIn) LogInToTheCloud();
         profileObject = &world->CreateObject("InitScript");
         profile = &profileObject->AddComponent<InitScript>(calendar, notifications);
         counterObject = &world->CreateObject("Lifes");
@@ -71,12 +79,44 @@ protected:
         for (int i = 0; i < count; ++i) world->Step(frame);
     }
 
+    // The player's cloud user and record, as a login leaves them.
+    void LogInToTheCloud() {
+        const std::string me = cloud.LogIn({"facebook", "10001", "token", {}}).Result().ObjectId();
+        CloudObject record("playerdata");
+        record.Set("userid", CloudUserRef{me, {}});
+        memory->Save(record);
+    }
+
+    // Text fields pushed into the player record, in order.
+    struct Field {
+        std::string key;
+        std::string value;
+        bool operator==(const Field&) const = default;
+    };
+    std::vector<Field> BoostPushes() const {
+        std::vector<Field> pushes;
+        for (const auto& write : cloud.Writes()) {
+            if (write.className == "playerdata" && write.value.Text()) pushes.push_back({write.key, *write.value.Text()});
+        }
+        return pushes;
+    }
+    // The extra-values maps pushed, in order.
+    std::vector<CloudMap> OtherPushes() const {
+        std::vector<CloudMap> pushes;
+        for (const auto& write : cloud.Writes()) {
+            if (write.key == "AdditionalData" && write.value.Map()) pushes.push_back(*write.value.Map());
+        }
+        return pushes;
+    }
+
     GameObject* Panel(std::string_view name) const { return InitScript::canvasGlobal->Find(name); }
 
     static constexpr float frame = 1.0f / 60.0f;
     FlushTrackingPrefs prefs;
     ManualCalendarClock calendar;
     RecordingNotifications notifications;
+    std::shared_ptr<MemoryCloudStore> memory = std::make_shared<MemoryCloudStore>();
+    RecordingCloudStore cloud{memory};
     std::unique_ptr<World> world;
     SocialController* social = nullptr;
     GameObject* profileObject = nullptr;

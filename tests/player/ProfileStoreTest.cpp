@@ -160,7 +160,7 @@ TEST_F(ProfileStore, DataResetRestoresTheEconomyButNotTheBoostersAndPushesNothin
     profile->SpendGems(20);
     profile->SpendLife(1);
     prefs.SetInt("Music", 0);
-    const size_t pushes = social->PendingBoostData().size();
+    const size_t pushes = BoostPushes().size();
 
     profile->DataReset();
 
@@ -175,7 +175,7 @@ TEST_F(ProfileStore, DataResetRestoresTheEconomyButNotTheBoostersAndPushesNothin
     EXPECT_EQ(stored.GetInt("CurrentUnlockedLevel"), 1);
     EXPECT_EQ(stored.GetInt("Hand"), 1);
     EXPECT_EQ(world->RecordedAudio().musicVolume, 1);
-    EXPECT_EQ(social->PendingBoostData().size(), pushes);
+    EXPECT_EQ(BoostPushes().size(), pushes);
 }
 
 }  // namespace

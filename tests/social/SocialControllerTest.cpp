@@ -1,46 +1,211 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/World.h"
-#include "social/SocialController.h"
+#include "player/ProfileKeys.h"
+#include "social/CloudFixture.h"
+#include "social/CloudRecords.h"
 
 namespace sugarloop {
 namespace {
 
-using Field = SocialController::BoostField;
+using SocialUploads = CloudFixture;
 
-TEST(SocialController, UploadsNothingWhileNobodyIsLoggedIn) {
-    World world;
-    auto& social = world.CreateObject("SocialController").AddComponent<SocialController>();
-    ASSERT_EQ(SocialController::Instance, &social);
-
-    social.SendUserBoostData("Gems_", "5");
-    social.SendUserOtherData("AdditionalData", {{"NextLifeTime", "2026-12-23T10:00:00+00:00"}});
-    social.SendUserLevelData(3, 1200, 2);
-    EXPECT_TRUE(social.PendingBoostData().empty());
-    EXPECT_TRUE(social.PendingOtherData().empty());
-    EXPECT_TRUE(social.PendingLevelData().empty());
-
-    social.SetLoggedIn(true);
-    social.SendUserLevelData(3, 1200, 2);
-    EXPECT_EQ(social.PendingLevelData(), (std::vector<SocialController::LevelResult>{{3, 1200, 2}}));
-    social.SendUserBoostData("Gems_", "5");
-    social.SendUserBoostData("Boost_4", "3");
-    social.SendUserOtherData("AdditionalData", {{"NextLifeTime", "2026-12-23T10:00:00+00:00"}});
-    EXPECT_EQ(social.PendingBoostData(), (std::vector<Field>{{"Gems_", "5"}, {"Boost_4", "3"}}));
-    ASSERT_EQ(social.PendingOtherData().size(), 1u);
-    EXPECT_EQ(social.PendingOtherData()[0].value.at("NextLifeTime"), "2026-12-23T10:00:00+00:00");
-
-    // What was meant for this account never reaches the next one.
-    social.SetLoggedIn(false);
-    EXPECT_TRUE(social.PendingBoostData().empty());
-    EXPECT_TRUE(social.PendingOtherData().empty());
-    EXPECT_TRUE(social.PendingLevelData().empty());
+TEST_F(SocialUploads, NothingGoesUpWhileNobodyIsLoggedIn) {
+    social->SendUserBoostData("Gems_", "5");
+    social->SendUserOtherData("AdditionalData", {{"NextLifeTime", "2026-12-23T10:00:00+00:00"}});
+    social->SendUserLevelData(3, 1200, 2);
+    Frames(3);
+    EXPECT_TRUE(cloud.Writes().empty());
+    EXPECT_EQ(SocialController::completedHits, 0);
 }
 
-TEST(SocialController, TheFirstControllerStaysTheOnlyOne) {
+TEST_F(SocialUploads, TheFirstExtraValuesMakeTheWholeRecordAndFieldsThenGoUpOneByOne) {
+    world.Prefs().SetInt("Bomb", 4);
+    world.Prefs().SetInt("Gems", 33);
+    world.Prefs().SetInt("CurrentUnlockedLevel", 12);
+    Frames();  // the controller reads the profile's counts as it first runs
+    const std::string me = LogIn();
+
+    social->SendUserBoostData("Gems_", "40");
+    Frames();
+    EXPECT_TRUE(Stored("playerdata").empty()) << "a single field never makes a record";
+
+    social->SendUserOtherData("AdditionalData", {{"NextLifeTime", "2026-12-23T11:15:00+01:00"}});
+    Frames();
+    auto records = Stored("playerdata");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(Keys(records[0]), (std::vector<std::string>{"Boost_4", "Boost_0", "Boost_3", "Boost_6", "Boost_5", "Boost_7",
+                                                          "Boost_1", "Boost_2", "Gems_", "Lifes_", "UserLevels_", "fbid",
+                                                          "userid", "AdditionalData"}));
+    EXPECT_EQ(records[0].Get("Boost_4"), CloudValue("4"));
+    EXPECT_EQ(records[0].Get("Gems_"), CloudValue("33"));
+    EXPECT_EQ(records[0].Get("UserLevels_"), CloudValue("12"));
+    EXPECT_EQ(records[0].Get("fbid"), CloudValue(FacebookId));
+    EXPECT_EQ(records[0].Get("userid"), CloudValue(CloudUserRef{me, {}}));
+    const CloudMap& extra = *records[0].Get("AdditionalData").Map();
+    EXPECT_EQ(extra.at("NextLifeTime"), CloudValue(CloudDate{calendar.Now() + std::chrono::minutes{15}}));
+
+    social->SendUserBoostData("Gems_", "40");
+    social->SendUserOtherData("AdditionalData", {{"NextLifeTime", "2026-12-23T10:00:00+00:00"}});
+    Frames();
+    records = Stored("playerdata");
+    ASSERT_EQ(records.size(), 1u) << "an existing record is updated, not doubled";
+    EXPECT_EQ(records[0].Get("Gems_"), CloudValue("40"));
+    EXPECT_EQ(records[0].Get("AdditionalData").Map()->at("NextLifeTime"), CloudValue(CloudDate{calendar.Now()}));
+}
+
+TEST_F(SocialUploads, ALevelRecordKeepsTheBestScoreAndEveryUploadCounts) {
+    LogIn();
+    struct Step {
+        int level, score, stars;
+        int storedScore, storedStars;  // the level's record afterwards
+    };
+    const std::vector<Step> steps{
+        {3, 1200, 2, 1200, 2},  // none yet: made
+        {3, 800, 1, 1200, 2},   // lower: the cloud keeps its best
+        {3, 1200, 3, 1200, 2},  // equal: left alone
+        {3, 1500, 3, 1500, 3},  // higher: raised
+        {4, 0, 0, 0, 0},        // a loss makes a zero record for a new level
+        {4, 0, 0, 0, 0},        // and never lowers one
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        social->SendUserLevelData(step.level, step.score, step.stars);
+        Frames();
+        std::optional<CloudObject> record = LevelRecord(step.level);
+        ASSERT_TRUE(record) << i;
+        EXPECT_EQ(record->Get("score").AsInt(), step.storedScore) << i;
+        EXPECT_EQ(record->Get("stars").AsInt(), step.storedStars) << i;
+        EXPECT_EQ(SocialController::completedHits, static_cast<int>(i) + 1);
+    }
+    EXPECT_EQ(Stored("FBUserScore").size(), 2u);
+    EXPECT_EQ(Keys(*LevelRecord(4)), (std::vector<std::string>{"userid", "score", "level", "stars", "fbID"}));
+    EXPECT_EQ(LevelRecord(4)->Get("fbID"), CloudValue(FacebookId));
+
+    // A level marked on this device is not sent, but counts.
+    world.Prefs().SetInt(ProfileKeys::LevelNimboStatus(9), 1);
+    social->SendUserLevelData(9, 500, 1);
+    Frames();
+    EXPECT_FALSE(LevelRecord(9));
+    EXPECT_EQ(SocialController::completedHits, 7);
+}
+
+TEST_F(SocialUploads, AnUploadWaitsFramesForTheCloudAndAFailedOneStillCounts) {
+    LogIn();
+    memory->HoldRequests(true);
+    social->SendUserLevelData(5, 900, 2);
+    Frames(5);
+    EXPECT_EQ(social->UploadsRunning(), 1);
+    EXPECT_EQ(SocialController::completedHits, 0);
+    memory->RunPending();  // the find answers; the save is made and waits in turn
+    Frames();
+    memory->RunPending();
+    Frames();
+    EXPECT_EQ(social->UploadsRunning(), 0);
+    EXPECT_EQ(LevelRecord(5)->Get("score").AsInt(), 900);
+    EXPECT_EQ(SocialController::completedHits, 1);
+
+    memory->HoldRequests(false);
+    memory->SetDown(true);
+    social->SendUserLevelData(6, 900, 2);
+    social->SendUserBoostData("Gems_", "1");
+    Frames();
+    EXPECT_EQ(social->UploadsRunning(), 0);
+    EXPECT_EQ(SocialController::completedHits, 2);
+}
+
+// An upload still under way when the player logs out and another logs in never reaches the new
+// player's records, and cannot write the old player's as the new one.
+TEST_F(SocialUploads, AnUploadUnderWayNeverReachesTheNextAccount) {
+    const std::string first = LogIn();
+    social->SendUserOtherData("AdditionalData", {});
+    Frames();
+    memory->HoldRequests(true);
+    social->SendUserLevelData(2, 700, 1);
+    social->SendUserBoostData("Gems_", "99");
+    Frames();
+
+    social->SetLoggedIn(false);
+    memory->LogOut();
+    const std::string second = memory->LogIn({"facebook", "20002", "token", {}}).Result().ObjectId();
+    memory->RunPending();  // the old finds answer; what they start is saved as the new player
+    memory->HoldRequests(false);
+    memory->RunPending();
+    Frames(3);
+
+    EXPECT_EQ(social->UploadsRunning(), 0);
+    EXPECT_FALSE(LevelRecord(2));
+    const auto records = Stored("playerdata");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Get("userid").User()->objectId, first);
+    EXPECT_EQ(records[0].Get("Gems_"), CloudValue("0"));
+    EXPECT_NE(first, second);
+}
+
+// Which levels the upload after login sends, by the highest unlocked level: the first block at
+// once, each further block of 100 when the hundredth upload before it has finished.
+TEST_F(SocialUploads, TheUploadAfterLoginSendsTheFirstLevelsThenBlocksOfAHundred) {
+    struct Case {
+        int unlocked;
+        int lastUploaded;
+    };
+    for (const Case& c : {Case{1, 0}, Case{2, 1}, Case{99, 98}, Case{100, 100}, Case{150, 149}, Case{201, 200}, Case{250, 249}}) {
+        memory = std::make_shared<MemoryCloudStore>();
+        RecordingCloudStore fresh(memory);
+        social->cloud = &fresh;
+        SocialController::completedHits = 0;
+        LogIn();
+        world.Prefs().SetInt("CurrentUnlockedLevel", c.unlocked);
+        world.Prefs().SetInt(ProfileKeys::Score(100), 0);
+        merge->UpdateDataOnFbLogin();
+        Frames();
+        std::set<int> levels;
+        for (const CloudObject& record : Stored("FBUserScore")) levels.insert(*record.Get("level").AsInt());
+        EXPECT_EQ(levels.size(), static_cast<size_t>(c.lastUploaded)) << c.unlocked;
+        if (!levels.empty()) {
+            EXPECT_EQ(*levels.begin(), 1) << c.unlocked;
+            EXPECT_EQ(*levels.rbegin(), c.lastUploaded) << c.unlocked;
+        }
+    }
+    social->cloud = &cloud;
+}
+
+TEST_F(SocialUploads, TheInventoryGoesUpInItsOrderAfterTheExtraValues) {
+    LogIn();
+    world.Prefs().SetInt("CurrentUnlockedLevel", 1);
+    InitScript::otherData["NextLifeTime"] = "2026-12-23T10:00:00+00:00";
+    merge->UpdateDataOnFbLogin();  // no record yet: the extra values make it
+    Frames();
+    const size_t first = cloud.Writes().size();
+    merge->SetBoosterdatatoServer();
+    Frames();
+    std::vector<std::string> keys;
+    for (size_t i = first; i < cloud.Writes().size(); ++i) keys.push_back(cloud.Writes()[i].key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"AdditionalData", "Boost_4", "Boost_6", "Boost_0", "Boost_7", "Boost_3", "Boost_5",
+                                              "Boost_2", "Boost_1", "Lifes_", "Gems_", "UserLevels_"}));
+}
+
+// Friends are found by their exact ids: an id that contains a friend's, or one that would be
+// pattern syntax, matches nothing else.
+TEST_F(SocialUploads, FriendsAreFoundByExactIds) {
+    for (const char* id : {"1", "12", "21", "a.b", "axb"}) {
+        memory->LogIn({"facebook", id, "token", {}});
+        CloudObject record("playerdata");
+        record.Set("fbid", id);
+        record.Set("userid", CloudUserRef{memory->CurrentUser()->ObjectId(), {}});
+        memory->Save(record);
+    }
+    std::multiset<std::string> found;
+    const auto friends = memory->Find(CloudRecords::FriendsOnMap({"1", "a.b", "9|1"}));
+    for (const CloudObject& record : friends.Result()) {
+        found.insert(record.Get("fbid").AsText());
+    }
+    EXPECT_EQ(found, (std::multiset<std::string>{"1", "a.b"}));
+}
+
+TEST(SocialControllerSingleton, TheFirstControllerStaysTheOnlyOne) {
     World world;
     auto& first = world.CreateObject("SocialController").AddComponent<SocialController>();
     world.CreateObject("Second").AddComponent<SocialController>();

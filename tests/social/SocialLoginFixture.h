@@ -54,7 +54,7 @@ public:
         world->SetPrefs(&prefs);
         world->CreateObject("CanvasGlobal");
         world->CreateObject("InitScript").AddComponent<InitScript>(calendar, notifications);
-        world->CreateObject("UserUpdatedData").AddComponent<UserUpdatedData>();
+        world->CreateObject("UserUpdatedData").AddComponent<UserUpdatedData>(calendar);
         social = &world->CreateObject("SocialController")
                       .AddComponent<SocialController>(SocialController::Services{*network, cloud, reachability, dialogs});
         GameObject& loading = world->CreateObject("Loading");

@@ -42,11 +42,14 @@ private:
 
     const std::string serverUrl;
     const std::string applicationId;
-    HttpClient http;
 
     mutable std::mutex userMutex;
     std::optional<CloudObject> currentUser;
     std::string sessionToken;
+
+    // Last, so that it is gone first: its worker, which runs the replies, must end before the
+    // members those replies touch.
+    HttpClient http;
 };
 
 }  // namespace sugarloop

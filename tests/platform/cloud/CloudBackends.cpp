@@ -2,7 +2,8 @@
 
 #include <arpa/inet.h>
 #include <cstdlib>
-#include <map>
+#include <fstream>
+#include <iterator>
 #include <netinet/in.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -12,24 +13,16 @@
 #include "platform/Settings.h"
 #include "platform/http/ParseCloudStore.h"
 #include "platform/sqlite/SqliteCloudStore.h"
+#include "support/RecordingCloudStore.h"
 
 namespace sugarloop {
 
 namespace {
 
-// A memory store that the folder's clients share, as clients of one server would.
-class SharedMemoryClient final : public CloudStore {
-public:
-    explicit SharedMemoryClient(std::shared_ptr<MemoryCloudStore> cloud) : cloud(std::move(cloud)) {}
-    CloudTask<CloudObject> LogIn(const CloudAuth& auth) override { return cloud->LogIn(auth); }
-    std::optional<CloudObject> CurrentUser() const override { return cloud->CurrentUser(); }
-    CloudTask<CloudDone> LogOut() override { return cloud->LogOut(); }
-    CloudTask<CloudObject> Save(const CloudObject& object) override { return cloud->Save(object); }
-    CloudTask<std::vector<CloudObject>> Find(const CloudQuery& query) override { return cloud->Find(query); }
-
-private:
-    std::shared_ptr<MemoryCloudStore> cloud;
-};
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 }  // namespace
 
@@ -60,13 +53,15 @@ std::vector<CloudBackend> CloudBackends() {
     std::vector<CloudBackend> backends;
     backends.push_back({"Memory",
                         [](const ScratchFolder& folder) -> std::unique_ptr<CloudStore> {
-                            static std::map<std::string, std::weak_ptr<MemoryCloudStore>> clouds;
-                            auto cloud = clouds[folder.Path().string()].lock();
-                            if (!cloud) {
-                                cloud = std::make_shared<MemoryCloudStore>();
-                                clouds[folder.Path().string()] = cloud;
+                            // Kept for the run, as a server outlives its clients; named by a mark in
+                            // the folder, so that a later folder of the same name gets a cloud of its own.
+                            static std::vector<std::shared_ptr<MemoryCloudStore>> clouds;
+                            const auto mark = folder.Path() / "memory-cloud";
+                            if (!std::filesystem::exists(mark)) {
+                                folder.Write("memory-cloud", std::to_string(clouds.size()));
+                                clouds.push_back(std::make_shared<MemoryCloudStore>());
                             }
-                            return std::make_unique<SharedMemoryClient>(cloud);
+                            return std::make_unique<RecordingCloudStore>(clouds.at(std::stoul(ReadText(mark))));
                         },
                         [](const ScratchFolder&) -> std::unique_ptr<CloudStore> {
                             auto store = std::make_unique<MemoryCloudStore>();

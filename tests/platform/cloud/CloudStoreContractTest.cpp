@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <random>
 
 #include "platform/CloudStore.h"
@@ -25,7 +27,7 @@ protected:
     }
 
     std::string LogIn(CloudStore& client, const CloudAuth& auth) {
-        const CloudObject& user = Succeeded(client.LogIn(auth));
+        const CloudObject user = Succeeded(client.LogIn(auth));
         EXPECT_FALSE(user.ObjectId().empty());
         return user.ObjectId();
     }
@@ -171,6 +173,25 @@ TEST_P(CloudStoreContract, NobodyChangesAnotherPlayersRecords) {
     const auto found = Succeeded(store->Find(owners));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].Get("score").AsInt(), 500);
+}
+
+// A completion handler may run on the store's thread: it fills plain data, which the frame loop
+// reads once it sees the request completed. One added late runs at once.
+TEST_P(CloudStoreContract, CompletionHandlersRunOnceWithTheOutcome) {
+    std::atomic<int> calls{0};
+    std::atomic<bool> found{false};
+    const auto login = store->LogIn(NewPlayer());
+    login.OnCompleted([&](const CloudTask<CloudObject>& done) {
+        found = !done.IsFaulted() && !done.Result().ObjectId().empty();
+        ++calls;
+    });
+    Wait(login);
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while (calls == 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(found);
+    login.OnCompleted([&](const CloudTask<CloudObject>&) { ++calls; });
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_P(CloudStoreContract, ARequestToAStoreThatIsDownFailsAndNothingHangs) {

@@ -7,7 +7,7 @@
 
 #include "platform/http/ParseCloudStore.h"
 #include "platform/cloud/CloudWait.h"
-#include "support/HttpStub.h"
+#include "platform/http/TestHttpServer.h"
 #include "support/LogCapture.h"
 
 namespace sugarloop {
@@ -18,13 +18,6 @@ using namespace std::chrono_literals;
 constexpr const char* Session = "r:stub-session-secret-7f3a";
 constexpr const char* LoginReply = R"({"objectId":"u1","sessionToken":"r:stub-session-secret-7f3a","displayname":"Ada"})";
 
-std::string Header(const std::string& request, const std::string& name) {
-    size_t at = request.find("\r\n" + name + ": ");
-    if (at == std::string::npos) return {};
-    at += name.size() + 4;
-    return request.substr(at, request.find("\r\n", at) - at);
-}
-
 std::string Escaped(const std::string& text) {
     char* escaped = curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size()));
     std::string result = escaped;
@@ -33,13 +26,13 @@ std::string Escaped(const std::string& text) {
 }
 
 TEST(ParseCloudStore, SpeaksTheRestApiWithTheSessionInItsHeaderOnly) {
-    HttpStub server([](const std::string& request) -> HttpStub::Reply {
-        if (request.starts_with("POST /parse/users ")) return {201, LoginReply};
-        if (request.starts_with("GET ")) return {200, R"({"results":[{"objectId":"s1","level":3,"score":900,)"
+    TestHttpServer server([](const TestHttpServer::Request& request) -> TestHttpServer::Response {
+        if (request.method == "POST" && request.path == "/parse/users") return {201, LoginReply};
+        if (request.method == "GET") return {200, R"({"results":[{"objectId":"s1","level":3,"score":900,)"
                                                       R"("userid":{"__type":"Pointer","className":"_User","objectId":"u1"}}]})"};
         return {201, R"({"objectId":"p1","createdAt":"2026-12-24T21:00:00.000Z"})"};
     });
-    ParseCloudStore store(server.Url() + "/parse/", "app-42", 5);
+    ParseCloudStore store(server.Url("/parse/"), "app-42", 5);
     LogCapture log;
     Succeeded(store.LogIn({"anonymous", "device-1", {}, {}}));
     ASSERT_TRUE(store.CurrentUser());
@@ -56,23 +49,20 @@ TEST(ParseCloudStore, SpeaksTheRestApiWithTheSessionInItsHeaderOnly) {
 
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(Header(requests[0], "X-Parse-Application-Id"), "app-42");
-    EXPECT_NE(requests[0].find(R"({"authData":{"anonymous":{"id":"device-1"}}})"), std::string::npos) << requests[0];
-    EXPECT_EQ(Header(requests[0], "X-Parse-Session-Token"), "");
-    for (size_t i = 1; i < requests.size(); ++i) EXPECT_EQ(Header(requests[i], "X-Parse-Session-Token"), Session);
+    EXPECT_EQ(requests[0].Header("X-Parse-Application-Id"), "app-42");
+    EXPECT_EQ(requests[0].body, R"({"authData":{"anonymous":{"id":"device-1"}}})");
+    EXPECT_EQ(requests[0].Header("X-Parse-Session-Token"), "");
+    for (size_t i = 1; i < requests.size(); ++i) EXPECT_EQ(requests[i].Header("X-Parse-Session-Token"), Session);
     const std::string where = R"({"userid":{"__type":"Pointer","className":"_User","objectId":"u1"},"fbID":{"$in":["1","2"]}})";
-    EXPECT_TRUE(requests[1].starts_with("GET /parse/classes/FBUserScore?where=" + Escaped(where) +
-                                        "&limit=2000&order=level&include=userid "))
-        << requests[1];
-    EXPECT_NE(requests[2].find(R"({"AdditionalData":{"NextLifeTime":{"__type":"Date","iso":"2026-12-24T21:00:00.000Z"}}})"),
-              std::string::npos)
-        << requests[2];
+    EXPECT_EQ(requests[1].path, "/parse/classes/FBUserScore?where=" + Escaped(where) + "&limit=2000&order=level&include=userid");
+    EXPECT_EQ(requests[2].method, "POST");
+    EXPECT_EQ(requests[2].body, R"({"AdditionalData":{"NextLifeTime":{"__type":"Date","iso":"2026-12-24T21:00:00.000Z"}}})");
     EXPECT_FALSE(log.Mentions("stub-session-secret"));
 }
 
 struct BadReply {
     const char* name;
-    HttpStub::Reply reply;
+    TestHttpServer::Response reply;
 };
 
 class ParseCloudStoreBadReply : public testing::TestWithParam<BadReply> {};
@@ -81,11 +71,11 @@ class ParseCloudStoreBadReply : public testing::TestWithParam<BadReply> {};
 // as before, and the session never reaches the log.
 TEST_P(ParseCloudStoreBadReply, FailsTheRequestAndChangesNothing) {
     std::atomic<bool> loggedIn{false};
-    HttpStub server([&](const std::string&) -> HttpStub::Reply {
+    TestHttpServer server([&](const TestHttpServer::Request&) -> TestHttpServer::Response {
         if (!loggedIn.exchange(true)) return {200, LoginReply};
         return GetParam().reply;
     });
-    ParseCloudStore store(server.Url() + "/parse", "app-42", 1.0);
+    ParseCloudStore store(server.Url("/parse"), "app-42", 1.0);
     LogCapture log;
     Succeeded(store.LogIn({"anonymous", "device-1", {}, {}}));
 
@@ -114,13 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadReply{"NotAnObject", {200, "[1,2,3]"}},
                     BadReply{"OversizedBody", {200, "{\"results\":[\"" + std::string(9u << 20, 'x') + "\"]}"}},
                     BadReply{"ExpiredSession", {400, R"({"code":209,"error":"Invalid session token"})"}},
-                    BadReply{"SlowServer", {200, R"({"results":[]})", 3.0}}),
+                    BadReply{"SlowServer", {200, R"({"results":[]})", false}}),
     [](const testing::TestParamInfo<BadReply>& info) { return info.param.name; });
 
 TEST(ParseCloudStore, AJunkLoginReplyLeavesNobodyLoggedIn) {
     for (const char* body : {"not json", R"({"objectId":"u1"})", R"({"sessionToken":"r:x"})"}) {
-        HttpStub server([body](const std::string&) { return HttpStub::Reply{200, body}; });
-        ParseCloudStore store(server.Url() + "/parse", "app-42", 1.0);
+        TestHttpServer server([body](const TestHttpServer::Request&) { return TestHttpServer::Response{200, body}; });
+        ParseCloudStore store(server.Url("/parse"), "app-42", 1.0);
         EXPECT_TRUE(Wait(store.LogIn({"anonymous", "device-1", {}, {}})).IsFaulted()) << body;
         EXPECT_FALSE(store.CurrentUser()) << body;
     }

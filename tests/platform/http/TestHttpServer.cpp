@@ -44,6 +44,16 @@ std::vector<TestHttpServer::Request> TestHttpServer::Requests() const {
     return requests;
 }
 
+std::string TestHttpServer::Request::Header(const std::string& name) const {
+    const std::string start = name + ": ";
+    for (std::size_t at = 0; at < headers.size();) {
+        std::size_t end = headers.find("\r\n", at);
+        if (headers.compare(at, start.size(), start) == 0) return headers.substr(at + start.size(), end - at - start.size());
+        at = end + 2;
+    }
+    return {};
+}
+
 bool TestHttpServer::WaitForRequests(std::size_t count, std::chrono::seconds limit) const {
     std::unique_lock lock(mutex);
     return arrived.wait_for(lock, limit, [&] { return requests.size() >= count; });
@@ -85,6 +95,8 @@ void TestHttpServer::Serve(int connection) {
     std::size_t space = data.find(' ');
     request.method = data.substr(0, space);
     request.path = data.substr(space + 1, data.find(' ', space + 1) - space - 1);
+    const std::size_t firstLineEnd = data.find("\r\n");
+    request.headers = data.substr(firstLineEnd + 2, headerEnd + 2 - (firstLineEnd + 2));
     request.body = data.substr(headerEnd + 4, bodyLength);
     Response response = handler(request);
     {

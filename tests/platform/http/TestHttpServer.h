@@ -19,7 +19,11 @@ public:
     struct Request {
         std::string method;
         std::string path;
+        std::string headers;  // the header lines as sent, each ending in "\r\n"
         std::string body;
+
+        // The value of the header, or empty when it was not sent.
+        std::string Header(const std::string& name) const;
     };
     struct Response {
         int status = 200;

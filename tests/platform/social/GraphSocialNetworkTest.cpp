@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -8,7 +9,7 @@
 #include "platform/ManualCalendarClock.h"
 #include "platform/MemoryPlayerPrefs.h"
 #include "platform/http/GraphSocialNetwork.h"
-#include "support/HttpStub.h"
+#include "platform/http/TestHttpServer.h"
 #include "support/LogCapture.h"
 
 namespace sugarloop {
@@ -25,25 +26,25 @@ std::string ErrorReply(int code, int subcode) {
 // A Graph host whose device login answers `statuses` in turn (the last one repeats).
 class GraphHost {
 public:
-    explicit GraphHost(std::vector<HttpStub::Reply> statuses)
-        : statuses(std::move(statuses)), stub([this](const std::string& request) { return Answer(request); }) {}
+    explicit GraphHost(std::vector<TestHttpServer::Response> statuses)
+        : statuses(std::move(statuses)), server([this](const TestHttpServer::Request& request) { return Answer(request); }) {}
 
-    HttpStub::Reply Answer(const std::string& request) {
-        if (request.starts_with("POST /device/login ")) return {200, codeReply};
-        if (request.starts_with("POST /device/login_status ")) {
+    TestHttpServer::Response Answer(const TestHttpServer::Request& request) {
+        const std::string line = request.method + " " + request.path;
+        if (line == "POST /device/login") return {200, codeReply};
+        if (line == "POST /device/login_status") {
             const size_t at = std::min(polls++, statuses.size() - 1);
             return statuses[at];
         }
-        const bool authorised = request.find(std::string("Authorization: Bearer ") + token) != std::string::npos;
-        if (!authorised) return {400, ErrorReply(190, 0)};
-        if (request.starts_with("GET /me?fields=id ")) return {200, R"({"id":"100000000000001"})"};
-        if (request.starts_with("GET /me?fields=first_name,id ")) return {200, R"({"id":"100000000000001","first_name":"Mira"})"};
+        if (request.Header("Authorization") != std::string("Bearer ") + token) return {400, ErrorReply(190, 0)};
+        if (line == "GET /me?fields=id") return {200, R"({"id":"100000000000001"})"};
+        if (line == "GET /me?fields=first_name,id") return {200, R"({"id":"100000000000001","first_name":"Mira"})"};
         return {400, ErrorReply(803, 0)};
     }
 
-    std::vector<HttpStub::Reply> statuses;
-    size_t polls = 0;
-    HttpStub stub;
+    std::vector<TestHttpServer::Response> statuses;
+    std::atomic<size_t> polls = 0;
+    TestHttpServer server;
 };
 
 class GraphSocialNetworkTest : public ::testing::Test {
@@ -84,7 +85,7 @@ protected:
 TEST_F(GraphSocialNetworkTest, TheDeviceLoginShowsTheCodePollsAndKeepsTheTokenOutOfTheLog) {
     LogCapture log;
     GraphHost host({{400, ErrorReply(31, 1349174)}, {200, std::string(R"({"access_token":")") + token + R"(","expires_in":5184000})"}});
-    auto network = Open(host.stub.Url());
+    auto network = Open(host.server.Url(""));
     const SocialResult login = LogIn(*network);
     ASSERT_FALSE(login.Failed()) << login.error;
     EXPECT_EQ(shown, "ABCD-1234 at http://127.0.0.1/device");
@@ -97,21 +98,20 @@ TEST_F(GraphSocialNetworkTest, TheDeviceLoginShowsTheCodePollsAndKeepsTheTokenOu
     std::optional<SocialResult> me;
     network->GraphGet("/me?fields=first_name,id", [&me](const SocialResult& r) { me = r; });
     EXPECT_EQ(nlohmann::json::parse(Wait(*network, me).rawResult)["first_name"], "Mira");
-    for (const std::string& request : host.stub.Requests()) {
-        const std::string line = request.substr(0, request.find('\n'));
-        EXPECT_EQ(line.find(token), std::string::npos) << "never in an address: " << line;
+    for (const auto& request : host.server.Requests()) {
+        EXPECT_EQ(request.path.find(token), std::string::npos) << "never in an address: " << request.path;
     }
     EXPECT_FALSE(log.Mentions(token));
 
-    EXPECT_TRUE(Open(host.stub.Url())->IsLoggedIn()) << "the next run starts logged in";
+    EXPECT_TRUE(Open(host.server.Url(""))->IsLoggedIn()) << "the next run starts logged in";
     network->LogOut();
-    EXPECT_FALSE(Open(host.stub.Url())->IsLoggedIn());
+    EXPECT_FALSE(Open(host.server.Url(""))->IsLoggedIn());
 }
 
 TEST_F(GraphSocialNetworkTest, ADeniedExpiredOrBrokenDeviceLoginEndsWithoutALogin) {
     struct Case {
         const char* name;
-        HttpStub::Reply status;
+        TestHttpServer::Response status;
         bool cancelled;
     };
     const Case cases[] = {
@@ -123,7 +123,7 @@ TEST_F(GraphSocialNetworkTest, ADeniedExpiredOrBrokenDeviceLoginEndsWithoutALogi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GraphHost host({c.status});
-        auto network = Open(host.stub.Url());
+        auto network = Open(host.server.Url(""));
         const SocialResult login = LogIn(*network);
         EXPECT_EQ(login.cancelled, c.cancelled);
         EXPECT_EQ(login.error.empty(), c.cancelled) << login.error;
@@ -143,7 +143,7 @@ TEST_F(GraphSocialNetworkTest, AHostThatIsDownFailsTheLoginAndTheRequests) {
 
 TEST_F(GraphSocialNetworkTest, CancellingTheWaitEndsTheLoginAsCancelled) {
     GraphHost host({{400, ErrorReply(31, 1349174)}});
-    auto network = Open(host.stub.Url());
+    auto network = Open(host.server.Url(""));
     std::optional<SocialResult> answer;
     network->LogInWithReadPermissions({"public_profile"}, [&answer](const SocialResult& r) { answer = r; });
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds{5};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -8,7 +9,7 @@
 
 #include "platform/PictureStore.h"
 #include "platform/sdl/SdlPictureDownloader.h"
-#include "support/HttpStub.h"
+#include "platform/http/TestHttpServer.h"
 
 namespace sugarloop {
 namespace {
@@ -38,36 +39,36 @@ DownloadedPicture Fetch(SdlPictureDownloader& pictures, const std::string& url) 
 
 TEST(SdlPictureDownloader, APictureIsKeptForDrawingAndAnythingElseIsTriedAgainThenGivenUp) {
     const std::string png = Png(8, 8);
-    int junkRequests = 0;
-    HttpStub host([&](const std::string& request) -> HttpStub::Reply {
-        if (request.starts_with("GET /mira.png ")) return {200, png};
-        if (request.starts_with("GET /huge.png ")) return {200, Png(2100, 10)};
-        if (request.starts_with("GET /junk ")) ++junkRequests;
-        return {request.starts_with("GET /junk ") ? 200 : 404, "<html>no</html>"};
+    std::atomic<int> junkRequests = 0;
+    TestHttpServer host([&](const TestHttpServer::Request& request) -> TestHttpServer::Response {
+        if (request.path == "/mira.png") return {200, png};
+        if (request.path == "/huge.png") return {200, Png(2100, 10)};
+        if (request.path == "/junk") ++junkRequests;
+        return {request.path == "/junk" ? 200 : 404, "<html>no</html>"};
     });
     PictureStore store;
     SdlPictureDownloader pictures(store, 2.0, std::chrono::milliseconds{20});
 
-    const DownloadedPicture mira = Fetch(pictures, host.Url() + "/mira.png");
+    const DownloadedPicture mira = Fetch(pictures, host.Url("/mira.png"));
     ASSERT_TRUE(mira.error.empty()) << mira.error;
     ASSERT_TRUE(store.Find(mira.sprite));
     EXPECT_EQ(*store.Find(mira.sprite), png);
 
-    const DownloadedPicture junk = Fetch(pictures, host.Url() + "/junk");
+    const DownloadedPicture junk = Fetch(pictures, host.Url("/junk"));
     EXPECT_TRUE(junk.sprite.empty());
     EXPECT_NE(junk.error.find("not a picture"), std::string::npos) << junk.error;
     EXPECT_EQ(junkRequests, SdlPictureDownloader::attempts);
 
-    EXPECT_NE(Fetch(pictures, host.Url() + "/gone.png").error.find("HTTP 404"), std::string::npos);
-    EXPECT_NE(Fetch(pictures, host.Url() + "/huge.png").error.find("larger than"), std::string::npos);
+    EXPECT_NE(Fetch(pictures, host.Url("/gone.png")).error.find("HTTP 404"), std::string::npos);
+    EXPECT_NE(Fetch(pictures, host.Url("/huge.png")).error.find("larger than"), std::string::npos);
 }
 
 TEST(SdlPictureDownloader, APictureOverTheSizeLimitIsRefusedWithoutKeepingIt) {
     const std::string big(SdlPictureDownloader::maxPictureBytes + 1, 'x');
-    HttpStub host([&](const std::string&) -> HttpStub::Reply { return {200, big}; });
+    TestHttpServer host([&](const TestHttpServer::Request&) -> TestHttpServer::Response { return {200, big}; });
     PictureStore store;
     SdlPictureDownloader pictures(store, 5.0, std::chrono::milliseconds{1});
-    const DownloadedPicture answer = Fetch(pictures, host.Url() + "/big.png");
+    const DownloadedPicture answer = Fetch(pictures, host.Url("/big.png"));
     EXPECT_TRUE(answer.sprite.empty());
     EXPECT_FALSE(answer.error.empty());
 }
