@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "level/LevelPlayability.h"
 #include "level/LevelTextReader.h"
 
 namespace {
@@ -55,5 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sugarloop::Target tar = sugarloop::Target::SCORE;
     sugarloop::LIMIT limitType = sugarloop::LIMIT::MOVES;
     RequireStopConsistent(sugarloop::LevelTextReader::ReadTargetAndLimit(text, tar, limitType), lines);
+
+    // Whatever the text, the playability check answers, naming a line of the text if any.
+    if (const auto fault = sugarloop::LevelPlayability::FaultOf(text); fault && fault->line) {
+        Require(*fault->line >= 1 && static_cast<size_t>(*fault->line) <= lines, "the blamed line exists");
+    }
     return 0;
 }

@@ -6,7 +6,7 @@ case "$jobs" in
   '' | *[!0-9]* | 0) echo "JOBS wants a whole number from 1, not '$jobs'" >&2; exit 2 ;;
 esac
 
-# configure_release: the release build, warnings as errors (what CI builds).
+# configure_release [CMAKE OPTION...]: the release build, warnings as errors (what CI builds).
 configure_release() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSUGARLOOP_WERROR=ON >/dev/null
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSUGARLOOP_WERROR=ON "$@" >/dev/null
 }

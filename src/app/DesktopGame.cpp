@@ -5,11 +5,11 @@
 #include <limits>
 #include <random>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include "app/GameServices.h"
 #include "app/LevelLauncher.h"
+#include "app/QuitSignals.h"
 #include "board/AI.h"
 #include "board/Item.h"
 #include "board/Square.h"
@@ -18,6 +18,7 @@
 #include "platform/Camera.h"
 #include "platform/DataDirectory.h"
 #include "platform/GameObject.h"
+#include "platform/ResourceFolder.h"
 #include "platform/Settings.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextFile.h"
@@ -25,13 +26,16 @@
 #include "platform/World.h"
 #include "player/InitScript.h"
 #include "ui/LoadingScene.h"
+#include "ui/MessageFallbackDialogs.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudioPlayer.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlNativeDialogs.h"
+#include "platform/sdl/SdlProgramFolder.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/XdgWebOpener.h"
+#include "platform/local/DataDirectoryLock.h"
 #include "platform/sqlite/SqlitePlayerPrefs.h"
 
 namespace sugarloop {
@@ -45,23 +49,19 @@ constexpr double restingFramesPerSecond = 20;
 constexpr double restAfterSeconds = 2;
 }  // namespace
 
-DesktopGame::WindowSize DesktopGame::ReadWindowSize() const {
-    WindowSize size;
-    const std::filesystem::path file = Settings::Resolve(options.config);
-    if (const auto text = TextFile::Read(file)) {
-        const auto settings = nlohmann::json::parse(*text, nullptr, false);
-        if (settings.is_discarded() || !settings.is_object()) {
-            spdlog::error("{} is not a JSON object; using the default settings", file.string());
-        } else {
-            size.width = std::max(100, settings.value("window_width", size.width));
-            size.height = std::max(100, settings.value("window_height", size.height));
-        }
-    } else if (options.config) {
-        spdlog::error("could not read the settings file {}; using the default settings", file.string());
+std::optional<std::filesystem::path> DesktopGame::FindResources() {
+    const std::optional<std::filesystem::path> programs = SdlProgramFolder::Find();
+    if (!programs) {
+        SdlNativeDialogs::ShowFatal("Sugarloop cannot start",
+                                    "cannot tell which folder the game was started from, so its resources cannot be found");
+        return std::nullopt;
     }
-    if (options.width) size.width = *options.width;
-    if (options.height) size.height = *options.height;
-    return size;
+    const std::filesystem::path root = ResourceFolder::Beside(*programs);
+    if (const std::optional<std::string> problem = ResourceFolder::Problem(root)) {
+        SdlNativeDialogs::ShowFatal("Sugarloop cannot start", *problem);
+        return std::nullopt;
+    }
+    return root;
 }
 
 void DesktopGame::FitCamera(const BoardScene& scene) {
@@ -109,18 +109,33 @@ int DesktopGame::Run() {
     std::error_code made;
     std::filesystem::create_directories(dataDir, made);
     if (made) spdlog::error("could not create the data folder {}: {}", dataDir.string(), made.message());
+    const DataDirectoryLock lock(dataDir);
+    if (lock.state() == DataDirectoryLock::State::HeldElsewhere) {
+        std::fprintf(stderr, "sugarloop: the game is already running with the data folder %s\n", dataDir.c_str());
+        return 1;
+    }
+    if (lock.state() == DataDirectoryLock::State::Unavailable) {
+        spdlog::warn("{}; a second game on this data folder would go unnoticed", lock.fault());
+    }
 
-    const WindowSize size = ReadWindowSize();
-    SdlNativeDialogs dialogs;
-    SdlWindow window("Sugarloop", size.width, size.height);
-    dialogs.SetParent(window.Window());
-    this->dialogs = &dialogs;
+    const std::filesystem::path settingsFile = Settings::Resolve(options.config);
+    if (std::error_code absent; options.config && !std::filesystem::exists(settingsFile, absent)) {
+        spdlog::error("could not read the settings file {}; using the default settings", settingsFile.string());
+    }
+    const Settings settings = Settings::Load(settingsFile);
+    const QuitSignals quitSignals;
+    SdlNativeDialogs systemDialogs;
+    MessageFallbackDialogs dialogs(systemDialogs);
+    SdlWindow window("Sugarloop", options.width.value_or(settings.windowWidth), options.height.value_or(settings.windowHeight));
+    systemDialogs.SetParent(window.Window());
+    this->dialogs = &systemDialogs;
     // Opened while the loading screen shows; kept until the world is gone.
     std::optional<SqlitePlayerPrefs> prefs;
 
     // Screenshots are for checks: the same board every run unless a seed is given.
     const uint32_t seed = options.seed.value_or(!options.screenshots.empty() ? 1 : std::random_device{}());
     World world(seed);
+    world.resources.SetRoot(resources);
     std::optional<SdlAudioPlayer> audio;
     XdgWebOpener browser;
     world.SetWeb(&browser);
@@ -142,11 +157,12 @@ int DesktopGame::Run() {
             audio.emplace(world.resources.Root() / "sounds");
             world.SetAudio(&*audio);
         },
-        [&] { services.emplace(world, Settings::Load(Settings::Resolve(options.config)), dataDir); },
+        [&] { services.emplace(world, settings, dataDir); },
     };
     // The level states start the music that fits: the map's on the menus, the level's in play.
     auto openGame = [&] {
         scene = OpenGame(world, *services, dialogs);
+        dialogs.ShowPanelsIn(&world);
         return scene.level != nullptr;
     };
     // Runs that open a level at once or play a script want the game without the second of grace.
@@ -154,23 +170,30 @@ int DesktopGame::Run() {
 
     SdlEventPump events(window, world.input);
     FramePacer pacer;
-    while (Frame(world, window, renderer, events, pacer)) {
-        if (loading.AfterFrame() == LoadingScene::Stage::Failed) return 2;
+    bool failed = false;
+    while (!failed && Frame(world, window, renderer, events, pacer)) {
+        failed = loading.AfterFrame() == LoadingScene::Stage::Failed;
     }
+    if (options.stats && !failed) PrintStats(scene);
+    // Quitting is a scene change to nothing: the profile saves the lives countdown as it goes.
+    dialogs.ShowPanelsIn(nullptr);
+    world.Shutdown();
     if (prefs) prefs->Save();
-    if (options.stats) {
-        std::fputs(stats.Report().c_str(), stdout);
-        if (const LevelManager* level = scene.level) {
-            std::printf("stats: level %d state %d score %d lives %d\n", level->currentLevel, static_cast<int>(level->gameStatus()),
-                        level->Score, InitScript::Lifes);
-            std::string open;
-            for (const GameObject* panel : scene.canvasGlobal->Children()) {
-                if (panel->activeSelf()) open += " " + panel->name;
-            }
-            std::printf("stats: open panels:%s\n", open.c_str());
-        }
-    }
+    if (failed) return 2;
     return exitCode;
+}
+
+void DesktopGame::PrintStats(const BoardScene& scene) const {
+    std::fputs(stats.Report().c_str(), stdout);
+    const LevelManager* level = scene.level;
+    if (!level) return;
+    std::printf("stats: level %d state %d score %d lives %d\n", level->currentLevel, static_cast<int>(level->gameStatus()),
+                level->Score, InitScript::Lifes);
+    std::string open;
+    for (const GameObject* panel : scene.canvasGlobal->Children()) {
+        if (panel->activeSelf()) open += " " + panel->name;
+    }
+    std::printf("stats: open panels:%s\n", open.c_str());
 }
 
 BoardScene DesktopGame::OpenGame(World& world, GameServices& services, NativeDialogs& dialogs) const {
@@ -215,7 +238,7 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
     if (drawing) renderer.Present();
     stats.EndFrame();
     if (drawing) stats.FirstFramePresented();
-    return now < QuitTime() && !world.QuitRequested();
+    return now < QuitTime() && !world.QuitRequested() && !QuitSignals::Raised();
 }
 
 bool DesktopGame::Resting(World& world) {

@@ -25,17 +25,18 @@ class World;
 // (or the screenshot is taken).
 class DesktopGame {
 public:
-    explicit DesktopGame(AppOptions options) : options(std::move(options)) {}
+    // `resources`: the shipped resources, as FindResources found them.
+    DesktopGame(AppOptions options, std::filesystem::path resources)
+        : options(std::move(options)), resources(std::move(resources)) {}
+
+    // The shipped resources beside the program, or nothing when they are missing or from another
+    // version (said before any window opens).
+    static std::optional<std::filesystem::path> FindResources();
 
     // The process exit code: 0 when all went well.
     int Run();
 
 private:
-    struct WindowSize {
-        int width = 540;
-        int height = 960;
-    };
-    WindowSize ReadWindowSize() const;
     // The game scene with its services, on the main menu or the chosen level; a scene without a
     // level controller when the level could not be opened.
     BoardScene OpenGame(World& world, GameServices& services, NativeDialogs& dialogs) const;
@@ -49,10 +50,13 @@ private:
     bool Resting(World& world);
     // A scripted "hint": the drag of the move the move search finds, as timed pointer events.
     void ScheduleHintedDrag(World& world, double at);
+    // The frame figures and, in a level, where the game stands (--stats).
+    void PrintStats(const BoardScene& scene) const;
     // Game seconds after which the run ends: --quit-after, else the last screenshot, else never.
     double QuitTime() const;
 
     AppOptions options;
+    std::filesystem::path resources;
     std::optional<InputScript> script;
     // Where the script's answers to questions go; set while the game runs.
     SdlNativeDialogs* dialogs = nullptr;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -44,17 +46,20 @@ int main(int argc, char** argv) {
         std::printf("sugarloop %.*s\n", static_cast<int>(sugarloop::Version.size()), sugarloop::Version.data());
         return 0;
     }
+    sugarloop::Logging::ToStandardError(options.verbose ? spdlog::level::info : spdlog::level::warn);
+    // The installed resources, or the build tree's: the same place beside the program.
+    const std::optional<std::filesystem::path> resources = sugarloop::DesktopGame::FindResources();
+    if (!resources) return 2;
     if (options.level) {
-        const std::vector<int> levels = sugarloop::Resources().NumberedTexts("Levels");
+        const std::vector<int> levels = sugarloop::Resources(*resources).NumberedTexts("Levels");
         if (!std::binary_search(levels.begin(), levels.end(), *options.level)) {
             std::fprintf(stderr, "sugarloop: --level %d: there is no such level; the levels are %s\n", *options.level,
                          levels.empty() ? "missing" : Runs(levels).c_str());
             return 2;
         }
     }
-    sugarloop::Logging::ToStandardError(options.verbose ? spdlog::level::info : spdlog::level::warn);
     try {
-        return sugarloop::DesktopGame(std::move(options)).Run();
+        return sugarloop::DesktopGame(std::move(options), *resources).Run();
     } catch (const std::exception& e) {
         spdlog::critical("{}", e.what());
         return 1;

@@ -105,7 +105,7 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
     if (!cell) return;
     const int c = cell->col;
     const int r = cell->row;
-    const int colorLimit = std::max(1, level.colorLimit);
+    const int colorLimit = std::clamp(level.colorLimit, 1, colourCount);
 
     // Neighbours made in the same frame have no colour yet: counting their unset colour would
     // keep the first colour off the whole fill.

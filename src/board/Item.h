@@ -22,6 +22,9 @@ class Item : public Component {
 public:
     static constexpr int bombColor = 555;
     static constexpr int ingredientColorBase = 1000;
+    // The piece colours there are pictures for; the colour draw never goes past them, whatever
+    // a level's colour limit asks.
+    static constexpr int colourCount = 6;
 
     // Pictures, shared by every piece (scene content).
     std::span<const std::string> items;

@@ -18,8 +18,8 @@ namespace sugarloop {
 
 namespace {
 
-const std::array<std::string, 6> piecePictures{"piece_0", "piece_1", "piece_2", "piece_3", "piece_4", "piece_5"};
-const std::array<StripedItem, 6> stripedPictures{{
+const std::array<std::string, Item::colourCount> piecePictures{"piece_0", "piece_1", "piece_2", "piece_3", "piece_4", "piece_5"};
+const std::array<StripedItem, Item::colourCount> stripedPictures{{
     {"piece_0_hstripe", "piece_0_vstripe"},
     {"piece_1_hstripe", "piece_1_vstripe"},
     {"piece_2_hstripe", "piece_2_vstripe"},
@@ -27,7 +27,7 @@ const std::array<StripedItem, 6> stripedPictures{{
     {"piece_4_hstripe", "piece_4_vstripe"},
     {"piece_5_hstripe", "piece_5_vstripe"},
 }};
-const std::array<std::string, 6> packagePictures{"piece_0_package", "piece_1_package", "piece_2_package",
+const std::array<std::string, Item::colourCount> packagePictures{"piece_0_package", "piece_1_package", "piece_2_package",
                                                  "piece_3_package", "piece_4_package", "piece_5_package"};
 const std::array<std::string, 1> bombPictures{"bomb"};
 const std::array<std::string, 2> ingredientPictures{"ingredient_1", "ingredient_2"};

@@ -53,7 +53,7 @@ BoardScene BoardScene::Build(World& world) {
     // The panels the level opens by name; the menus dress them.
     for (const char* name : {"MainMenu", "MenuPlay", "MenuComplete", "MenuPause", "MenuFailed", "PreFailed", "BoostShop",
                              "LiveShop", "GemsShop", "BoostInfo", "Settings", "Tutorial", "TutorialGame", "Reward",
-                             "RateUs", "NetworFailed", "Quit", "BlankLoading"}) {
+                             "RateUs", "NetworFailed", "Message", "Quit", "BlankLoading"}) {
         world.CreateObject(name, scene.canvasGlobal).SetActive(false);
     }
     scene.canvasGlobal->AddComponent<CanvasGlobalUI>();

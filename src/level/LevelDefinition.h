@@ -29,6 +29,9 @@ struct LevelDefinition {
     std::array<Ingredients, 2> ingrTarget{};
     // Element c + r * maxCols describes column c of row r.
     std::vector<SquareBlocks> levelSquaresFile = std::vector<SquareBlocks>(9 * 9);
+    // The built-in cells are slots without records, read as ordinary cells; grid rows write
+    // only into the records a "SIZE " line made, in this level's text or an earlier one.
+    bool levelSquaresHoldRecords = false;
 };
 
 }  // namespace sugarloop

@@ -7,6 +7,7 @@
 
 #include "board/Item.h"
 #include "board/Square.h"
+#include "level/LevelPlayability.h"
 #include "level/LevelTextReader.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -62,7 +63,7 @@ void LevelManager::LoadDataFromLocal(int level) {
         return;
     }
     ProcessGameDataFromString(*text);
-    if (!levelLoaded) spdlog::error("level {}: line {}: {}", level, lastRead.stoppedAtLine.value_or(0), lastRead.fault);
+    if (!levelLoaded) spdlog::error("level {}: {}", level, LevelFault{lastRead.stoppedAtLine, lastRead.fault}.Describe());
 }
 
 void LevelManager::ProcessGameDataFromString(std::string_view mapText) {
@@ -70,6 +71,13 @@ void LevelManager::ProcessGameDataFromString(std::string_view mapText) {
     lastRead = LevelTextReader::ProcessGameDataFromString(mapText, *this);
     if (lastRead.sizeLineRead) squaresArray.assign(static_cast<size_t>(maxCols * maxRows), nullptr);
     levelLoaded = lastRead.loaded;
+    if (!levelLoaded) return;
+    // Read whole is not enough: a level nobody can play would regenerate its board for ever.
+    if (const auto unplayable = LevelPlayability::Check(*this, lastRead)) {
+        lastRead.stoppedAtLine = unplayable->line;
+        lastRead.fault = unplayable->text;
+        levelLoaded = false;
+    }
 }
 
 }  // namespace sugarloop

@@ -103,7 +103,8 @@ std::optional<SimResult> LevelSimulation::Play(std::string_view levelText, uint3
     result.finalState = level.gameStatus();
     result.won = result.finalState == GameState::Win;
     result.score = level.Score;
-    result.stars = level.stars;
+    // The score bar's stars count only at a win: a lost level earns none, whatever its score.
+    result.stars = result.won ? level.stars : 0;
     result.movesUsed = level.moveID;
     result.seconds = world.clock.unscaledTime;
     result.board = BoardNotation::Print(level);

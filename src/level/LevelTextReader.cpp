@@ -161,6 +161,7 @@ std::string ReadSize(std::string_view value, LevelDefinition& level) {
     level.maxCols = cols;
     level.maxRows = rows;
     level.levelSquaresFile.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), SquareBlocks{});
+    level.levelSquaresHoldRecords = true;
     return {};
 }
 
@@ -212,7 +213,7 @@ std::string ReadGridRow(std::string_view line, int64_t row, LevelDefinition& lev
     std::string fault = ForEachCode(line, [&](int64_t column, std::string_view code) -> std::string {
         if (code.size() < 2) return "cell code of one character: " + Quoted(code);
         if (!IsDigit(code[0]) || !IsDigit(code[1])) return "cell code not two digits: " + Quoted(code);
-        if (cells.empty()) return "grid row before \"SIZE \"";
+        if (!level.levelSquaresHoldRecords) return "grid row before \"SIZE \"";
         // Past row 2^31 the position could overflow; no board reaches that far anyway.
         int64_t at = row <= INT_MAX ? position(column) : -1;
         if (at < 0 || at >= static_cast<int64_t>(cells.size())) {
@@ -231,7 +232,8 @@ std::string ReadGridRow(std::string_view line, int64_t row, LevelDefinition& lev
     return {};
 }
 
-// Calls read(line) for every non-empty line; the first fault stops the reading and is recorded.
+// Calls read(line, its 1-based number) for every non-empty line; the first fault stops the
+// reading and is recorded.
 template <typename ReadLine>
 void ReadLines(std::string_view text, LevelReadResult& result, ReadLine read) {
     size_t number = 0;
@@ -242,8 +244,9 @@ void ReadLines(std::string_view text, LevelReadResult& result, ReadLine read) {
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         if (line.empty()) continue;
-        if (std::string fault = read(line); !fault.empty()) {
-            result.stoppedAtLine = static_cast<int>(std::min<size_t>(number, INT_MAX));
+        const int lineNumber = static_cast<int>(std::min<size_t>(number, INT_MAX));
+        if (std::string fault = read(line, lineNumber); !fault.empty()) {
+            result.stoppedAtLine = lineNumber;
             result.fault = std::move(fault);
             return;
         }
@@ -263,7 +266,7 @@ LevelReadResult LevelTextReader::ProcessGameDataFromString(std::string_view mapT
     std::string scratch;
     int64_t gridRow = 0;
     unsigned seen = 0;
-    ReadLines(mapText, result, [&](std::string_view line) -> std::string {
+    ReadLines(mapText, result, [&](std::string_view line, int lineNumber) -> std::string {
         const Keyword* keyword = KeywordOf(line);
         // A row without codes still uses up its row of the board.
         if (keyword == nullptr) return ReadGridRow(line, gridRow++, level);
@@ -278,7 +281,10 @@ LevelReadResult LevelTextReader::ProcessGameDataFromString(std::string_view mapT
             }
             case LineKind::Size: {
                 std::string fault = ReadSize(value, level);
-                if (fault.empty()) result.sizeLineRead = true;
+                if (fault.empty()) {
+                    result.sizeLineRead = true;
+                    result.sizeLine = lineNumber;
+                }
                 return fault;
             }
             case LineKind::Limit: {
@@ -290,8 +296,11 @@ LevelReadResult LevelTextReader::ProcessGameDataFromString(std::string_view mapT
                 }
                 return fault;
             }
-            case LineKind::ColorLimit:
-                return ToInt(value, level.colorLimit);
+            case LineKind::ColorLimit: {
+                std::string fault = ToInt(value, level.colorLimit);
+                if (fault.empty()) result.colorLimitLine = lineNumber;
+                return fault;
+            }
             case LineKind::Stars: {
                 std::array<int, 3> stars{};
                 std::string fault = ToIntsNeeded(value, stars, keyword->word);
@@ -325,7 +334,7 @@ LevelReadResult LevelTextReader::ProcessGameDataFromString(std::string_view mapT
 LevelReadResult LevelTextReader::ReadTargetAndLimit(std::string_view mapText, Target& tar, LIMIT& limitType) {
     LevelReadResult result;
     std::string scratch;
-    ReadLines(mapText, result, [&](std::string_view line) -> std::string {
+    ReadLines(mapText, result, [&](std::string_view line, int) -> std::string {
         if (line.starts_with("MODE")) {
             int mode = 0;
             std::string fault = ToInt(ValueText(line, "MODE", scratch), mode);

@@ -10,8 +10,8 @@ class NativeDialogs {
 public:
     virtual ~NativeDialogs() = default;
 
-    // A message with one button to close it.
-    virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
+    // A message with one button to close it; false when the system has no box to show it in.
+    virtual bool ShowMessage(std::string_view title, std::string_view text) = 0;
     // A question with yes and no; answer(true) means yes. The answer may come later than the call.
     virtual void ShowYesNo(std::string_view title, std::string_view text, std::function<void(bool)> answer) = 0;
 };

@@ -2,8 +2,10 @@
 
 namespace sugarloop {
 
-void RecordingNativeDialogs::ShowMessage(std::string_view title, std::string_view text) {
+bool RecordingNativeDialogs::ShowMessage(std::string_view title, std::string_view text) {
+    if (!boxesAvailable) return false;
     shown.push_back({std::string(title), std::string(text), false});
+    return true;
 }
 
 void RecordingNativeDialogs::ShowYesNo(std::string_view title, std::string_view text,

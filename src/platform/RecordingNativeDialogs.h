@@ -21,11 +21,13 @@ public:
         bool operator==(const Dialog&) const = default;
     };
 
-    void ShowMessage(std::string_view title, std::string_view text) override;
+    bool ShowMessage(std::string_view title, std::string_view text) override;
     void ShowYesNo(std::string_view title, std::string_view text, std::function<void(bool)> answer) override;
 
     // The answer to the next question asked; without one, a question stays open.
     void QueueAnswer(bool yes);
+    // False plays a system without message boxes: messages are refused and not recorded.
+    bool boxesAvailable = true;
     // Answers the oldest open question; false when none is open.
     bool AnswerOpen(bool yes);
 

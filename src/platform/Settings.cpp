@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -26,31 +28,61 @@ std::filesystem::path ConfigHome() {
     return std::filesystem::current_path();
 }
 
-// Reads one optional field; a value of the wrong type is noted and the default kept.
-template <typename T>
-void Read(const nlohmann::json& object, const char* key, T& field, std::vector<std::string>& wrong) {
-    auto it = object.find(key);
-    if (it == object.end()) return;
-    bool fits = false;
-    if constexpr (std::is_same_v<T, std::string>) fits = it->is_string();
-    else if constexpr (std::is_same_v<T, bool>) fits = it->is_boolean();
-    else if constexpr (std::is_integral_v<T>) fits = it->is_number_integer();
-    else fits = it->is_number();
-    if (fits) {
-        field = it->template get<T>();
-    } else {
-        wrong.push_back(key);
-    }
-}
+// One object of the file: its fields are read by key, and what is wrong with them is noted
+// under the key's full name ("ads.reward_amount"); a field in fault keeps its default.
+class Fields {
+public:
+    Fields(const nlohmann::json& object, std::string prefix, std::vector<std::string>& faults)
+        : object(object), prefix(std::move(prefix)), faults(faults) {}
 
-// An optional nested object of settings; anything else under its name is noted.
-const nlohmann::json* Section(const nlohmann::json& root, const char* key, std::vector<std::string>& wrong) {
-    auto it = root.find(key);
-    if (it == root.end()) return nullptr;
-    if (it->is_object()) return &*it;
-    wrong.push_back(key);
-    return nullptr;
-}
+    void Text(const char* key, std::string& field) {
+        if (const auto* value = Find(key)) Take(key, value->is_string(), "text", *value, field);
+    }
+    void Flag(const char* key, bool& field) {
+        if (const auto* value = Find(key)) Take(key, value->is_boolean(), "true or false", *value, field);
+    }
+    // A number from `low` to `high`: a value outside is refused like one of the wrong type.
+    template <typename Number>
+    void Bounded(const char* key, Number& field, Number low, Number high) {
+        const auto* value = Find(key);
+        if (!value) return;
+        const bool integral = std::is_integral_v<Number>;
+        if (integral ? !value->is_number_integer() : !value->is_number()) {
+            Fault(key, "needs " + std::string(integral ? "a whole number" : "a number") + ", not " + value->dump());
+            return;
+        }
+        // Compared before narrowing, so a huge integer cannot wrap into the range.
+        const double read = value->get<double>();
+        if (!(read >= static_cast<double>(low) && read <= static_cast<double>(high))) {
+            Fault(key, value->dump() + " is outside " + Shown(low) + " to " + Shown(high));
+            return;
+        }
+        field = static_cast<Number>(read);
+    }
+
+private:
+    const nlohmann::json* Find(const char* key) const {
+        auto it = object.find(key);
+        return it == object.end() ? nullptr : &*it;
+    }
+    template <typename T>
+    void Take(const char* key, bool fits, const char* needed, const nlohmann::json& value, T& field) {
+        if (fits) {
+            field = value.get<T>();
+        } else {
+            Fault(key, std::string("needs ") + needed + ", not " + value.dump());
+        }
+    }
+    template <typename Number>
+    static std::string Shown(Number value) {
+        return nlohmann::json(value).dump();
+    }
+    void Fault(const char* key, const std::string& what) { faults.push_back(prefix + key + " " + what); }
+
+    const nlohmann::json& object;
+    std::string prefix;
+    std::vector<std::string>& faults;
+};
 
 void Report(std::string message, std::string* error) {
     spdlog::error("{}", message);
@@ -89,76 +121,77 @@ Settings Settings::Parse(std::string_view text, std::string* error) {
         }
         return settings;
     }
-    std::vector<std::string> wrong;
-    Read(root, "remote_config_url", settings.remoteConfigUrl, wrong);
-    Read(root, "analytics_collector_url", settings.analyticsCollectorUrl, wrong);
-    Read(root, "http_timeout_seconds", settings.httpTimeoutSeconds, wrong);
-    Read(root, "store_page_url", settings.storePageUrl, wrong);
-    Read(root, "more_games_url", settings.moreGamesUrl, wrong);
-    if (const nlohmann::json* ads = Section(root, "ads", wrong)) {
-        Read(*ads, "application_id", settings.adApplicationId, wrong);
-        Read(*ads, "interstitial_unit_id", settings.adInterstitialUnitId, wrong);
-        Read(*ads, "rewarded_unit_id", settings.adRewardedUnitId, wrong);
-        Read(*ads, "fill", settings.adFill, wrong);
-        Read(*ads, "load_seconds", settings.adLoadSeconds, wrong);
-        Read(*ads, "reward_amount", settings.adRewardAmount, wrong);
-        Read(*ads, "interstitial_countdown_seconds", settings.adInterstitialCountdownSeconds, wrong);
-        Read(*ads, "rewarded_countdown_seconds", settings.adRewardedCountdownSeconds, wrong);
-    }
-    if (const nlohmann::json* cloud = Section(root, "cloud", wrong)) {
-        Read(*cloud, "backend", settings.cloudBackend, wrong);
-        Read(*cloud, "server_url", settings.cloudServerUrl, wrong);
-        Read(*cloud, "app_id", settings.cloudAppId, wrong);
-        Read(*cloud, "embedded_path", settings.cloudEmbeddedPath, wrong);
-    }
-    if (auto social = root.find("social"); social != root.end()) {
-        if (social->is_object()) {
-            Read(*social, "backend", settings.socialBackend, wrong);
-            Read(*social, "graph_file", settings.socialGraphFile, wrong);
-            Read(*social, "graph_url", settings.socialGraphUrl, wrong);
-            Read(*social, "app_id", settings.socialAppId, wrong);
-            Read(*social, "client_token", settings.socialClientToken, wrong);
-        } else {
-            wrong.push_back("social");
+    std::vector<std::string> faults;
+    Fields top(root, "", faults);
+    top.Bounded("window_width", settings.windowWidth, minWindowSide, maxWindowSide);
+    top.Bounded("window_height", settings.windowHeight, minWindowSide, maxWindowSide);
+    top.Text("remote_config_url", settings.remoteConfigUrl);
+    top.Text("analytics_collector_url", settings.analyticsCollectorUrl);
+    // Above zero, or a request would never start; bounded, so quitting and a stuck service
+    // never wait long.
+    top.Bounded("http_timeout_seconds", settings.httpTimeoutSeconds, 0.1, 60.0);
+    top.Text("store_page_url", settings.storePageUrl);
+    top.Text("more_games_url", settings.moreGamesUrl);
+    // An optional nested object whose fields `read` takes; anything else under its name is a fault.
+    const auto section = [&](const char* key, const std::function<void(Fields&)>& read) {
+        auto it = root.find(key);
+        if (it == root.end()) return;
+        if (!it->is_object()) {
+            faults.push_back(std::string(key) + " needs an object, not " + it->dump());
+            return;
         }
-    }
-    // Values that would hang a request or run time backwards are refused like wrong types.
+        Fields fields(*it, std::string(key) + ".", faults);
+        read(fields);
+    };
+    section("ads", [&](Fields& ad) {
+        ad.Text("application_id", settings.adApplicationId);
+        ad.Text("interstitial_unit_id", settings.adInterstitialUnitId);
+        ad.Text("rewarded_unit_id", settings.adRewardedUnitId);
+        ad.Flag("fill", settings.adFill);
+        ad.Bounded("load_seconds", settings.adLoadSeconds, 0.0, 60.0);
+        ad.Bounded("reward_amount", settings.adRewardAmount, 0, 1000);
+        ad.Bounded("interstitial_countdown_seconds", settings.adInterstitialCountdownSeconds, 0.0, 60.0);
+        ad.Bounded("rewarded_countdown_seconds", settings.adRewardedCountdownSeconds, 0.0, 120.0);
+    });
+    section("cloud", [&](Fields& cloud) {
+        cloud.Text("backend", settings.cloudBackend);
+        cloud.Text("server_url", settings.cloudServerUrl);
+        cloud.Text("app_id", settings.cloudAppId);
+        cloud.Text("embedded_path", settings.cloudEmbeddedPath);
+    });
+    section("social", [&](Fields& social) {
+        social.Text("backend", settings.socialBackend);
+        social.Text("graph_file", settings.socialGraphFile);
+        social.Text("graph_url", settings.socialGraphUrl);
+        social.Text("app_id", settings.socialAppId);
+        social.Text("client_token", settings.socialClientToken);
+    });
+    // Services the game cannot address keep it on what runs on this machine.
     const Settings defaults;
-    auto refuse = [&](bool bad, const char* key, auto& field, auto fallback) {
+    const auto refuse = [&](bool bad, std::string fault, std::string& field, const std::string& fallback) {
         if (!bad) return;
         field = fallback;
-        wrong.push_back(key);
+        faults.push_back(std::move(fault));
     };
-    refuse(!(settings.httpTimeoutSeconds > 0), "http_timeout_seconds", settings.httpTimeoutSeconds, defaults.httpTimeoutSeconds);
-    refuse(!(settings.adLoadSeconds >= 0), "load_seconds", settings.adLoadSeconds, defaults.adLoadSeconds);
-    refuse(settings.adRewardAmount < 0, "reward_amount", settings.adRewardAmount, defaults.adRewardAmount);
-    refuse(!(settings.adInterstitialCountdownSeconds >= 0), "interstitial_countdown_seconds",
-           settings.adInterstitialCountdownSeconds, defaults.adInterstitialCountdownSeconds);
-    refuse(!(settings.adRewardedCountdownSeconds >= 0), "rewarded_countdown_seconds", settings.adRewardedCountdownSeconds,
-           defaults.adRewardedCountdownSeconds);
-    const bool knownBackend = settings.cloudBackend == "embedded" || settings.cloudBackend == "parse";
-    refuse(!knownBackend, "cloud.backend (embedded or parse)", settings.cloudBackend, defaults.cloudBackend);
-    const bool webAddress = settings.cloudServerUrl.starts_with("http://") || settings.cloudServerUrl.starts_with("https://");
-    refuse(!settings.cloudServerUrl.empty() && !webAddress, "cloud.server_url (an http:// or https:// address)",
-           settings.cloudServerUrl, defaults.cloudServerUrl);
-    // A server the game cannot address leaves it on the embedded cloud rather than on none.
-    if (settings.cloudBackend == "parse" && (settings.cloudServerUrl.empty() || settings.cloudAppId.empty())) {
-        settings.cloudBackend = defaults.cloudBackend;
-        wrong.push_back("cloud.backend (parse needs cloud.server_url and cloud.app_id; the embedded cloud is used)");
-    }
-    refuse(settings.socialBackend != "embedded" && settings.socialBackend != "graph", "social.backend (embedded or graph)",
+    const auto webAddress = [](const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); };
+    refuse(settings.cloudBackend != "embedded" && settings.cloudBackend != "parse", "cloud.backend needs embedded or parse",
+           settings.cloudBackend, defaults.cloudBackend);
+    refuse(!settings.cloudServerUrl.empty() && !webAddress(settings.cloudServerUrl),
+           "cloud.server_url needs an http:// or https:// address", settings.cloudServerUrl, defaults.cloudServerUrl);
+    refuse(settings.cloudBackend == "parse" && (settings.cloudServerUrl.empty() || settings.cloudAppId.empty()),
+           "cloud.backend parse needs cloud.server_url and cloud.app_id; the embedded cloud is used", settings.cloudBackend,
+           defaults.cloudBackend);
+    refuse(settings.socialBackend != "embedded" && settings.socialBackend != "graph", "social.backend needs embedded or graph",
            settings.socialBackend, defaults.socialBackend);
-    const bool graphAddress = settings.socialGraphUrl.starts_with("http://") || settings.socialGraphUrl.starts_with("https://");
-    refuse(!settings.socialGraphUrl.empty() && !graphAddress, "social.graph_url (an http:// or https:// address)",
-           settings.socialGraphUrl, defaults.socialGraphUrl);
-    if (settings.socialBackend == "graph" && settings.socialGraphUrl.empty()) {
-        settings.socialBackend = defaults.socialBackend;
-        wrong.push_back("social.backend (graph needs social.graph_url; the embedded network is used)");
-    }
-    if (!wrong.empty() && error != nullptr) {
-        std::string names;
-        for (const std::string& name : wrong) names += (names.empty() ? "" : ", ") + name;
-        *error = "wrong type or value for " + names + "; those keep their defaults.";
+    refuse(!settings.socialGraphUrl.empty() && !webAddress(settings.socialGraphUrl),
+           "social.graph_url needs an http:// or https:// address", settings.socialGraphUrl, defaults.socialGraphUrl);
+    refuse(settings.socialBackend == "graph" && settings.socialGraphUrl.empty(),
+           "social.backend graph needs social.graph_url; the embedded network is used", settings.socialBackend,
+           defaults.socialBackend);
+    if (!faults.empty() && error != nullptr) {
+        std::string all;
+        for (const std::string& fault : faults) all += (all.empty() ? "" : "; ") + fault;
+        *error = all + "; each keeps its default.";
     }
     return settings;
 }

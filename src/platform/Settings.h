@@ -10,6 +10,11 @@ namespace sugarloop {
 // default that works offline, so a missing file is not an error.
 class Settings {
 public:
+    static constexpr int minWindowSide = 100;
+    static constexpr int maxWindowSide = 8192;
+    // The window's size in pixels (--size wins).
+    int windowWidth = 540;
+    int windowHeight = 960;
     // Remote settings are fetched from here; empty: the built-in defaults apply.
     std::string remoteConfigUrl;
     // Analytics batches are posted here as well as written locally; empty: local file only.
@@ -55,8 +60,8 @@ public:
     static std::filesystem::path Resolve(std::optional<std::filesystem::path> override);
 
     // A missing file gives the defaults. A file that cannot be read or parsed gives the defaults
-    // and an error (logged, and put in `error` when given); a field of the wrong type keeps its
-    // default and is named in the error.
+    // and an error (logged, and put in `error` when given); a field of the wrong type or outside
+    // its range keeps its default and is named, with the file, in the error.
     static Settings Load(const std::filesystem::path& path, std::string* error = nullptr);
     static Settings Parse(std::string_view text, std::string* error = nullptr);
 };

@@ -207,6 +207,17 @@ void World::Step(float frameSeconds) {
     ++clock.frameCount;
 }
 
+void World::Shutdown() {
+    delayedDestroys.clear();
+    // OnDisable and OnDestroy may create objects; they go the same way, in later rounds.
+    while (!objects.empty()) {
+        for (GameObject* object : std::vector<GameObject*>(objects)) {
+            if (!object->parent) Destroy(object);
+        }
+        FlushDestroys();
+    }
+}
+
 void World::ApplicationPause(bool paused) {
     for (GameObject* object : std::vector<GameObject*>(objects)) {
         if (!object->activeInHierarchy()) continue;

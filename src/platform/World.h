@@ -56,6 +56,11 @@ public:
     }
 
     void Step(float frameSeconds);
+    // Ends the scene as a scene change would: every object is destroyed now, children first,
+    // each enabled component of a live object disabled before it is destroyed, so components
+    // that save when they are disabled save. The application calls it before it exits, while
+    // the services the components use are still there; the world is empty afterwards.
+    void Shutdown();
     // The application goes to the background (true) or comes back (false).
     void ApplicationPause(bool paused);
     // Runs frames of `frameSeconds` until `seconds` of real time have been fed.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 
 #include <spdlog/spdlog.h>
 
@@ -34,7 +35,7 @@ std::map<std::string, std::string> InitScript::otherData;
 InitScript::InitScript(CalendarClock& calendar, Notifications& notifications)
     : calendar(calendar), notifications(notifications) {}
 
-// The world does not call OnDestroy when it is torn down, so the singleton lets go here.
+// However the world ends, the singleton lets go with its component.
 InitScript::~InitScript() {
     if (Instance != this) return;
     Instance = nullptr;
@@ -139,6 +140,10 @@ void InitScript::StoreBoost(BoostType boostType, int stock) {
     Push("Boost_" + std::to_string(static_cast<int>(boostType)), stock);
 }
 
+int InitScript::Sum(long long owned, long long change) {
+    return static_cast<int>(std::clamp(owned + change, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+}
+
 // ---- Lives
 
 float InitScript::TotalTimeForRestLife() const {
@@ -146,13 +151,13 @@ float InitScript::TotalTimeForRestLife() const {
 }
 
 void InitScript::AddLife(int count) {
-    Lifes = std::min(Lifes + count, CapOfLife);
+    Lifes = std::min(Sum(Lifes, count), CapOfLife);
     StoreLifes();
 }
 
 void InitScript::SpendLife(int count) {
     if (Lifes > 0) {
-        Lifes = std::max(Lifes - count, 0);
+        Lifes = std::max(Sum(Lifes, -static_cast<long long>(count)), 0);
         Write(Prefs(), ProfileKeys::Lifes, Lifes);
         Prefs().Save();
         SendLifeServer();
@@ -177,14 +182,14 @@ void InitScript::RestoreLifes() {
 
 // No cap here: the next GetLife brings it back.
 void InitScript::RestoreLifesonAD() {
-    Lifes += 1;
+    Lifes = Sum(Lifes, 1);
     StoreLifes();
 }
 
 // ---- Gems
 
 void InitScript::AddGems(int count) {
-    Gems += count;
+    Gems = Sum(Gems, count);
     StoreGems();
 }
 
@@ -194,7 +199,7 @@ bool InitScript::SpendGems(int count) {
         return false;
     }
     if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->cash);
-    Gems -= count;
+    Gems = Sum(Gems, -static_cast<long long>(count));
     StoreGems();
     return true;
 }
@@ -207,7 +212,7 @@ int InitScript::BoostCount(BoostType boostType) const {
 
 void InitScript::BuyBoost(BoostType boostType, int /*price*/, int count) {
     if (boostType == BoostType::None) return;
-    StoreBoost(boostType, BoostCount(boostType) + count);
+    StoreBoost(boostType, Sum(BoostCount(boostType), count));
 }
 
 void InitScript::SpendBoost(BoostType boostType) {
@@ -282,7 +287,10 @@ void InitScript::DataReset() {
 }
 
 std::string InitScript::NextLifeTime() const {
-    const int missing = FullLifes - Prefs().GetInt(ProfileKeys::Lifes.name, FullLifes);
+    // A count far from 0 to 5 (a rewarded life on top is 6) only comes from a store edited by
+    // hand; bounded, it still gives a moment the calendar can hold.
+    const int lives = std::clamp(Prefs().GetInt(ProfileKeys::Lifes.name, FullLifes), 0, 2 * FullLifes);
+    const int missing = FullLifes - lives;
     return calendar.LocalText(calendar.Now() + std::chrono::seconds{missing * CloudSecondsPerLife});
 }
 

@@ -110,6 +110,8 @@ public:
     CalendarClock& Calendar() const { return calendar; }
 
 private:
+    // A currency count after a change: it stops at the limits of int instead of wrapping round.
+    static int Sum(long long owned, long long change);
     PlayerPrefs& Prefs() const;
     void FirstLaunch();
     // Full lives, the first gems, music and sound on: what a new and a reset profile start with.

@@ -29,7 +29,7 @@ void ShowChild(GameObject& panel, std::string_view path, bool shown) {
 
 // Panels that close on the back key; the rest leave it to the level controller.
 constexpr std::string_view closedByBack[] = {"MainMenu", "BoostInfo", "GemsShop", "LiveShop", "BoostShop",
-                                             "Reward", "Tutorial", "MenuPlay", "CrossPromotion"};
+                                             "Reward", "Tutorial", "MenuPlay", "CrossPromotion", "Message"};
 }  // namespace
 
 std::string_view AnimationManager::PanelName() const { return gameObject().name; }

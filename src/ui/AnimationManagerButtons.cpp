@@ -12,6 +12,7 @@
 #include "ui/AnimationManager.h"
 #include "ui/CanvasGlobalUI.h"
 #include "ui/LevelsMap.h"
+#include "ui/MessagePanel.h"
 #include "ui/PanelActions.h"
 #include "ui/SoundBase.h"
 #include "ui/UiNode.h"
@@ -38,7 +39,11 @@ void AnimationManager::Play() {
     PanelActions::Click();
     LevelManager* level = LevelManager::THIS;
     const std::string_view name = PanelName();
-    if (name == "MenuPlay" && level) {
+    if (name == "MenuPlay" && level && !level->levelLoaded) {
+        // Nothing is spent on a level that cannot be played.
+        CloseMenu();
+        MessagePanel::LevelRefused(world(), *level);
+    } else if (name == "MenuPlay" && level) {
         if (InitScript::Lifes >= 1) {
             if (InitScript::Instance) InitScript::Instance->SpendLife(1);
             level->gameStatus(GameState::PrepareGame);
@@ -100,14 +105,18 @@ void AnimationManager::NextLevel_Replay(std::string_view iValue) {
     } else {
         prefs.SetInt("OpenLevel", openLevel);
     }
+    PanelActions::MapMusic();
+    prefs.Save();
     if (level) {
         level->LoadLevel();
+        if (!level->levelLoaded) {
+            MessagePanel::LevelRefused(world(), *level);
+            return;
+        }
         level->MenuPlayEvent();
     }
     PanelActions::Show(world(), "MenuPlay");
     PanelActions::MapScrolling(false);
-    PanelActions::MapMusic();
-    prefs.Save();
 }
 
 void AnimationManager::GoToMap() {

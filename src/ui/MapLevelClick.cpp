@@ -6,6 +6,7 @@
 #include "platform/World.h"
 #include "player/ProfileKeys.h"
 #include "ui/LevelsMap.h"
+#include "ui/MessagePanel.h"
 #include "ui/PanelActions.h"
 
 namespace sugarloop {
@@ -38,7 +39,12 @@ void MapLevelClick::OnLevelClicked(int level) {
     Write(prefs, ProfileKeys::OpenLevel, level);
     prefs.Save();
     if (LevelManager* controller = LevelManager::THIS) {
+        // Read before anything is offered: a level that cannot be played must not cost a life.
         controller->LoadLevel();
+        if (!controller->levelLoaded) {
+            MessagePanel::LevelRefused(w, *controller);
+            return;
+        }
         controller->MenuPlayEvent();
     }
     startPanel->SetActive(true);

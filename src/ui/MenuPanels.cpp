@@ -171,6 +171,13 @@ void BuildNetworkFailed(World& world, GameObject& panel, AnimationManager& contr
     UiNode::TextButton(world, "Ok", card, {0, 80, 0}, "button_green", "Ok", [&controller] { controller.netWorkWindowClose(); });
 }
 
+void BuildMessage(World& world, GameObject& panel, AnimationManager& controller) {
+    GameObject& card = UiNode::Card(world, panel, 560);
+    UiNode::Caption(world, "Title", card, {0, -170, 0}, 520, "", 50);
+    UiNode::Caption(world, "Text", card, {0, -30, 0}, 520, "", 32);
+    UiNode::TextButton(world, "Ok", card, {0, 160, 0}, "button_green", "Ok", [&controller] { controller.CloseMenu(); });
+}
+
 // The first play of level 1 explains the swap; the level waits behind it.
 void BuildTutorialGame(World& world, GameObject& panel, AnimationManager& controller) {
     GameObject& card = UiNode::Card(world, panel, 620);
@@ -200,6 +207,7 @@ void MenuPanels::Build(World& world) {
         {"Quit", BuildQuit},
         {"RateUs", BuildRateUs},
         {"NetworFailed", BuildNetworkFailed},
+        {"Message", BuildMessage},
         {"TutorialGame", BuildTutorialGame},
     });
 }

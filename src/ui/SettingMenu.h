@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "Version.h"
 
 namespace sugarloop {
 
@@ -17,7 +18,7 @@ public:
     Handle<Text> versionNum;
     Handle<Text> userId;
     // The application's version text (scene setting).
-    std::string version = "1.0";
+    std::string version{Version};
     // The cloud user's object id while that user is authenticated, else empty (scene wiring).
     std::function<std::string()> cloudUserId;
 

@@ -102,9 +102,16 @@ TEST(MoveSearch, BoardWithoutMovesIsReshuffledKeepingSpecials) {
 }
 
 TEST(MoveSearch, RecolouringGivesUpWhenOneColourCannotBreakARun) {
-    BoardFixture fixture(OpenLevel(4, 4, "MODE 0\nLIMIT 0/20\nCOLOR LIMIT 1\nSTARS 100/200/300\n"));
-    // The board still builds and settles: the runs are left to match.
-    EXPECT_TRUE(fixture.loaded);
+    // A level file with one colour is refused, so the colour count drops after the board is built.
+    BoardFixture fixture(OpenLevel(4, 4, "MODE 0\nLIMIT 0/20\nCOLOR LIMIT 2\nSTARS 100/200/300\n"));
+    ASSERT_TRUE(fixture.loaded);
+    LevelManager& level = fixture.board.level();
+    level.colorLimit = 1;
+    level.gameStatus(GameState::RegenLevel);
+    level.ReGenLevel();
+    // The board still settles: the runs are left to match.
+    EXPECT_TRUE(fixture.board.Settle());
+    EXPECT_EQ(level.gameStatus(), GameState::Playing);
 }
 
 }  // namespace

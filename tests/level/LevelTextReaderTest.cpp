@@ -36,7 +36,7 @@ std::string Describe(const LevelDefinition& level) {
     for (CollectItems item : level.collectItems) out << " " << static_cast<int>(item);
     out << "\ningrTarget";
     for (Ingredients kind : level.ingrTarget) out << " " << static_cast<int>(kind);
-    out << "\ncells " << level.levelSquaresFile.size();
+    out << "\ncells " << level.levelSquaresFile.size() << (level.levelSquaresHoldRecords ? " records" : " slots");
     for (size_t i = 0; i < level.levelSquaresFile.size(); ++i) {
         const SquareBlocks& cell = level.levelSquaresFile[i];
         if (level.maxCols > 0 && i % static_cast<size_t>(level.maxCols) == 0) out << "\n";
@@ -54,6 +54,7 @@ void Resize(LevelDefinition& level, int cols, int rows) {
     level.maxCols = cols;
     level.maxRows = rows;
     level.levelSquaresFile.assign(static_cast<size_t>(cols * rows), SquareBlocks{});
+    level.levelSquaresHoldRecords = true;
 }
 
 const Change unchanged = [](LevelDefinition&) {};
@@ -77,6 +78,7 @@ constexpr const char* completeLevel =
     "89 98 10 10 10 10 10 10 00\n";
 
 void ExpectCompleteLevel(LevelDefinition& level) {
+    level.levelSquaresHoldRecords = true;
     level.target = Target::COLLECT;
     level.limitType = LIMIT::TIME;
     level.Limit = 60;
@@ -195,12 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                      Resize(l, 2, 2);
                      SetCell(l, 0, 1, 5, 0);
                  }},
-        ReadCase{"GridRowsBeforeSizeWriteTheDefaultBoard", "20 13\nMODE 3\n",
-                 [](LevelDefinition& l) {
-                     l.target = Target::BLOCKS;
-                     SetCell(l, 0, 0, 2, 0);
-                     SetCell(l, 1, 0, 1, 3);
-                 }},
+        ReadCase{"GridRowsWithoutASizeLineWriteIntoThePreviousLevelsBoard", "50\n",
+                 [](LevelDefinition& l) { SetCell(l, 0, 0, 5, 0); }, [](LevelDefinition& l) { Resize(l, 2, 2); }},
         ReadCase{"MissingLinesKeepThePreviousLevelsValues", "SIZE 2/2\n10 10\n10 10\n",
                  [](LevelDefinition& l) { Resize(l, 2, 2); },
                  [](LevelDefinition& l) {
@@ -322,9 +320,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SetCell(l, 0, 0, 2, 0);
                       SetCell(l, 1, 0, 2, 0);
                   }},
-        FaultCase{"GridRowWithoutAnyBoard", "MODE 1\n10", 2, "grid row before \"SIZE \"",
-                  [](LevelDefinition& l) { l.target = Target::COLLECT; },
-                  [](LevelDefinition& l) { l.levelSquaresFile.clear(); }},
+        // The built-in cells hold no records for a grid row to write into.
+        FaultCase{"GridRowBeforeAnySizeLine", "MODE 1\n20 13\nMODE 3", 2, "grid row before \"SIZE \"",
+                  [](LevelDefinition& l) { l.target = Target::COLLECT; }},
         FaultCase{"BinaryBytes", std::string("SIZE 2/2\n1\0 \x01\xff", 14), 2, "cell code not two digits: '1\\x00'",
                   [](LevelDefinition& l) { Resize(l, 2, 2); }},
         FaultCase{"LongGarbageIsQuotedShort", std::string(5000, '\x80'), 1,
@@ -484,8 +482,8 @@ protected:
         dir = std::filesystem::path(::testing::TempDir()) / ("sugarloop-levels-" + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "levels");
-        Write("levels/1.txt", "MODE 3\nSIZE 2/2\nLIMIT 0/20\nCOLOR LIMIT 4\nSTARS 1/2/3\n20 13\n00 50\n");
-        Write("levels/2.txt", "MODE 0\nSIZE 2/2\nLIMIT 0/20\nCOLOR LIMIT 4\n");
+        Write("levels/1.txt", "MODE 3\nSIZE 3/2\nLIMIT 0/20\nCOLOR LIMIT 4\nSTARS 1/2/3\n20 13 10\n00 50 10\n");
+        Write("levels/2.txt", "MODE 0\nSIZE 4/1\nLIMIT 0/20\nCOLOR LIMIT 4\n");
         Write("levels/10.txt", "MODE 0\nSIZE 2/2\n\nMODE x\n");
         Write("levels/notes.md", "not a level");
     }
@@ -527,9 +525,9 @@ TEST_F(LevelsTool, DumpPrintsWhatTheReaderRead) {
     ASSERT_EQ(run.status, 0) << run.err;
     nlohmann::json level = nlohmann::json::parse(run.out);
     EXPECT_EQ(level, nlohmann::json::parse(R"({
-        "target": 3, "maxCols": 2, "maxRows": 2, "limitType": 0, "Limit": 20, "colorLimit": 4,
+        "target": 3, "maxCols": 3, "maxRows": 2, "limitType": 0, "Limit": 20, "colorLimit": 4,
         "star1": 1, "star2": 2, "star3": 3, "ingrCountTarget": [0, 0, 0, 0], "collectItems": [0, 0, 0, 0],
-        "ingrTarget": [0, 0], "levelSquaresFile": [[2, 0], [1, 3], [0, 0], [5, 0]],
+        "ingrTarget": [0, 0], "levelSquaresFile": [[2, 0], [1, 3], [1, 0], [0, 0], [5, 0], [1, 0]],
         "levelLoaded": true, "stoppedAtLine": null})"));
 }
 

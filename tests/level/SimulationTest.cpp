@@ -47,6 +47,16 @@ TEST(Simulation, ReplayGivesTheSameResultEveryTime) {
     EXPECT_NE(other->board, played->board);
 }
 
+TEST(Simulation, ALostRunEarnsNoStarsWhateverItsScorePassed) {
+    const std::string hopeless = OpenLevel(7, 7, "MODE 1\nLIMIT 0/3\nCOLOR LIMIT 5\nSTARS 1/2/3\nCOLLECT COUNT 999\nCOLLECT ITEMS 2\n");
+    const auto result = LevelSimulation::Play(hopeless, 3);
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(result->finished);
+    EXPECT_FALSE(result->won);
+    EXPECT_GE(result->score, 3);
+    EXPECT_EQ(result->stars, 0);
+}
+
 TEST(Simulation, UnreadableLevelIsReported) { EXPECT_FALSE(LevelSimulation::Play("MODE x\n", 1)); }
 
 class SimTool : public ::testing::Test {

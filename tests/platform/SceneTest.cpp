@@ -57,6 +57,25 @@ TEST(Scene, LifecycleOrderAcrossActivationAndDestruction) {
     EXPECT_EQ(log, expected);
 }
 
+TEST(Scene, ShutdownDisablesAndDestroysEveryObjectInSceneOrder) {
+    std::vector<std::string> log;
+    World world;
+    auto& profile = world.CreateObject("profile");
+    profile.AddComponent<Lifecycle>(log, "profile");
+    world.CreateObject("label", &profile).AddComponent<Lifecycle>(log, "label");
+    auto& asleep = world.CreateObject("asleep");
+    asleep.AddComponent<Lifecycle>(log, "asleep");
+    world.Step(0.01f);
+    asleep.SetActive(false);
+    log.clear();
+
+    world.Shutdown();
+    const std::vector<std::string> expected{"label:disable", "label:destroy", "profile:disable", "profile:destroy",
+                                            "asleep:destroy"};
+    EXPECT_EQ(log, expected);
+    EXPECT_TRUE(world.Objects().empty());
+}
+
 TEST(Scene, HandlesReadEmptyOnceTheObjectIsGoneEvenWhenTheSlotIsReused) {
     World world;
     auto& first = world.CreateObject("first");

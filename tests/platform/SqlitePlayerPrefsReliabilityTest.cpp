@@ -254,6 +254,31 @@ TEST(SqlitePlayerPrefsDamageTwice, NeverOverwritesAFileKeptBefore) {
     EXPECT_EQ(kept, (std::vector<std::string>{"first damaged file", "second damaged file"}));
 }
 
+// Stores damaged again and again keep only the last few sets aside, in the order they were made.
+TEST(SqlitePlayerPrefsDamageTwice, KeepsOnlyTheLastFewDamagedStores) {
+    TempFolder folder;
+    LogCapture log;
+    const std::string aside = folder.Store().string() + ".damaged-";
+    for (const char* older : {"20200101T000000", "20200101T000000-wal", "20200101T000000-2", "20200101T000000-10",
+                              "20210101T000000", "20210101T000000-journal"}) {
+        WriteBytes(aside + older, older);
+    }
+    WriteBytes(aside + "notes.txt", "the player's own file");
+    WriteBytes(folder.Store(), "damaged once more");
+    RecordingNativeDialogs dialogs;
+    SqlitePlayerPrefs prefs(folder.Path(), dialogs);
+
+    std::vector<std::string> kept;
+    const size_t named = std::string("prefs.sqlite.damaged-").size();
+    for (const fs::path& path : KeptAside(folder.Path())) kept.push_back(path.filename().string().substr(named));
+    ASSERT_EQ(kept.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(kept.begin(), kept.begin() + 3),
+              (std::vector<std::string>{"20200101T000000-10", "20210101T000000", "20210101T000000-journal"}));
+    EXPECT_TRUE(std::regex_match(kept[3], std::regex(R"(\d{8}T\d{6})"))) << kept[3];
+    EXPECT_EQ(kept[4], "notes.txt");
+    EXPECT_EQ(ReadBytes(aside + kept[3]), "damaged once more");
+}
+
 // ---- A place that cannot be written ---------------------------------------------------------
 
 const Dialog Unavailable{"Saved progress", std::string(SqlitePlayerPrefs::UnavailableText)};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -144,6 +145,26 @@ TEST_F(Economy, LifeRefillCostsTwoGemsPerMissingLife) {
         EXPECT_EQ(InitScript::Gems, 100 - price) << lifes;
     }
     EXPECT_EQ(InitScript::PreGameOverContinuePrice, 12);
+}
+
+// The largest reward an ad network could report, on a well-stocked profile: counts stop at the
+// top instead of wrapping round to a debt.
+TEST_F(Economy, CurrencyCountsStopAtTheirLimit) {
+    constexpr int most = std::numeric_limits<int>::max();
+    profile->AddGems(18);
+    profile->currentReward = RewardedAdsType::GetGems;
+    profile->CheckRewardedAds(most);
+    EXPECT_EQ(InitScript::Gems, most);
+    EXPECT_EQ(prefs.Durable().GetInt("Gems"), most);
+
+    profile->BuyBoost(BoostType::Bomb, 0, most);
+    profile->BuyBoost(BoostType::Bomb, 0, 5);
+    EXPECT_EQ(profile->BoostCount(BoostType::Bomb), most);
+
+    profile->lifes(most);
+    profile->RestoreLifesonAD();
+    EXPECT_EQ(InitScript::Lifes, most);
+    EXPECT_EQ(profile->GetLife(), profile->CapOfLife);
 }
 
 TEST_F(Economy, UsingABoosterWithoutStockChangesNothing) {

@@ -97,6 +97,26 @@ TEST_F(LivesCounter, QuittingThroughTheSceneSavesTheProfileToo) {
     EXPECT_EQ(InitScript::Lifes, 4);
 }
 
+// Quitting the application runs the world's shutdown: the countdown lost to a quit used to
+// restart from T on every launch.
+TEST_F(LivesCounter, QuittingTheApplicationKeepsTheCountdown) {
+    OpenGame();
+    profile->SpendLife(1);
+    Play(60);
+    const std::string leftAt = calendar.NowText();
+    world->Shutdown();
+    prefs.Crash();
+    EXPECT_EQ(prefs.GetString("DateOfExit"), leftAt);
+    EXPECT_NEAR(prefs.GetFloat("RestLifeTimer"), 840, 1);
+    EXPECT_EQ(InitScript::Instance, nullptr);
+    CloseGame();
+
+    calendar.Advance(14min);
+    OpenGame();
+    EXPECT_EQ(InitScript::Lifes, 4);
+    EXPECT_EQ(counter->text, "02:00");  // T less the 14 minutes away
+}
+
 TEST_F(LivesCounter, TimeAwayIsMeasuredInRealTimeAcrossATimeZoneChange) {
     calendar.SetUtcOffset(1h);
     OpenGame();

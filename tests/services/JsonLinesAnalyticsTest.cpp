@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -77,6 +79,34 @@ TEST_F(JsonLinesAnalyticsTest, TheCheckAnswersAtThePollAndFailsWhenTheFileCannot
     blocked.Poll();
     EXPECT_EQ(available, std::optional<bool>(false));
     EXPECT_NE(failure.find("analytics.jsonl"), std::string::npos);
+}
+
+// A log a few records long, written far past it: the current file and three old ones stay,
+// none much larger than the bound, and the newest records are in the current file.
+TEST(JsonLinesAnalyticsRotation, KeepsTheLogBoundedWithTheLastFewOldOnes) {
+    ScratchFolder folder;
+    const auto clock = [] { return std::chrono::system_clock::time_point{}; };
+    constexpr std::uintmax_t bound = 1000;
+    JsonLinesAnalytics analytics(folder.Path(), clock, bound);
+    // Each record is about 110 bytes; 204 of them leave a few in the current file.
+    for (int n = 0; n < 204; ++n) analytics.LogEvent("Open_Screen", {{"n", std::int64_t{n}}});
+
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        files.push_back(entry.path().filename().string());
+        EXPECT_LT(entry.file_size(), bound + 200) << entry.path();
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"analytics.jsonl", "analytics.jsonl.1", "analytics.jsonl.2", "analytics.jsonl.3"}));
+    const auto current = Lines(folder.Path() / "analytics.jsonl");
+    const auto older = Lines(folder.Path() / "analytics.jsonl.1");
+    ASSERT_FALSE(older.empty());
+    const std::int64_t lastOfOlder = older.back()["parameters"][0]["value"];
+    ASSERT_FALSE(current.empty());
+    EXPECT_EQ(current.front()["parameters"][0]["value"], lastOfOlder + 1);
+    EXPECT_EQ(current.back()["parameters"][0]["value"], 203);
+    const std::int64_t firstOfOlder = older.front()["parameters"][0]["value"];
+    EXPECT_EQ(Lines(folder.Path() / "analytics.jsonl.2").back()["parameters"][0]["value"], firstOfOlder - 1);
 }
 
 }  // namespace

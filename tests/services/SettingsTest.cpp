@@ -93,12 +93,29 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsBadFileTest,
                                          BadCase{R"({"cloud": {"backend": "parse", "app_id": "a",
                                                      "server_url": "file:///etc/passwd"}})", "cloud.server_url"},
                                          BadCase{R"({"cloud": {"backend": "parse", "server_url": "http://127.0.0.1:1/parse"}})",
-                                                 "parse needs cloud.server_url and cloud.app_id"},
+                                                 "cloud.backend parse needs cloud.server_url and cloud.app_id"},
                                          BadCase{R"({"social": []})", "social"},
                                          BadCase{R"({"social": {"backend": "myspace"}})", "social.backend"},
                                          BadCase{R"({"social": {"backend": "graph", "graph_url": "ftp://x"}})", "social.graph_url"},
-                                         BadCase{R"({"social": {"backend": "graph"}})", "graph needs social.graph_url"}),
+                                         BadCase{R"({"social": {"backend": "graph"}})", "social.backend graph needs social.graph_url"},
+                                         // Values that broke the economy or the flow.
+                                         BadCase{R"({"ads": {"reward_amount": 2147483647}})",
+                                                 "ads.reward_amount 2147483647 is outside 0 to 1000"},
+                                         BadCase{R"({"ads": {"reward_amount": 18446744073709551615}})", "ads.reward_amount"},
+                                         BadCase{R"({"ads": {"rewarded_countdown_seconds": 1e308}})",
+                                                 "ads.rewarded_countdown_seconds 1e+308 is outside 0.0 to 120.0"},
+                                         BadCase{R"({"http_timeout_seconds": 1e7})", "http_timeout_seconds 10000000.0 is outside 0.1 to 60.0"},
+                                         BadCase{R"({"window_width": "wide"})", "window_width needs a whole number, not \"wide\""},
+                                         BadCase{R"({"window_height": 50})", "window_height 50 is outside 100 to 8192"}),
                          [](const auto& info) { return CaseName(info.param.named) + "_" + std::to_string(info.index); });
+
+TEST(SettingsTest, TheWindowSizeIsASettingWithItsRange) {
+    std::string error;
+    Settings s = Settings::Parse(R"({"window_width": 720, "window_height": 99999})", &error);
+    EXPECT_EQ(s.windowWidth, 720);
+    EXPECT_EQ(s.windowHeight, Settings{}.windowHeight);
+    EXPECT_EQ(error, "window_height 99999 is outside 100 to 8192; each keeps its default.");
+}
 
 TEST(SettingsTest, AFieldOfTheWrongTypeKeepsOnlyThatDefault) {
     std::string error;

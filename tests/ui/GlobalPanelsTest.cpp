@@ -6,6 +6,7 @@
 #include "platform/ScriptedReachability.h"
 #include "platform/Button.h"
 #include "platform/Text.h"
+#include "Version.h"
 #include "ui/BoostIcon.h"
 #include "ui/CanvasGlobalUI.h"
 #include "ui/GUIEvents.h"
@@ -115,6 +116,7 @@ TEST_F(GlobalPanels, SettingsFromTheMainMenuLeadBackToItButNotFromTheMap) {
     fromMenu.GetComponent<GUIEvents>()->Settings();
     Controller("MainMenu").CloseMenu();
     EXPECT_EQ(OpenPanels(), std::vector<std::string>{"Settings"});
+    EXPECT_EQ(Label("Settings", "Image/Version"), "Version - " + std::string(Version));
     EXPECT_FALSE(LevelsMap::scrollingEnabled);
     Controller("Settings").CloseMenu1();
     EXPECT_EQ(OpenPanels(), std::vector<std::string>{"MainMenu"});

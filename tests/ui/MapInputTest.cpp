@@ -79,6 +79,20 @@ TEST_F(MapScreen, TappingAnUnlockedLevelOpensItsStartPanel) {
     EXPECT_FALSE(LevelsMap::scrollingEnabled) << "the map holds still under the start panel";
 }
 
+TEST_F(MapScreen, ALevelThatCannotBeReadOpensAMessageInsteadOfItsStartPanel) {
+    levelTexts[3] = "MODE 0\nSIZE 4/4\nLIMIT 0/20\nCOLOR LIMIT 5\n10 1x 10 10\n";
+    Show(5, {3, 2});
+    int startPanelEvents = 0;
+    const auto token = LevelManager::OnMenuPlay.Add([&] { ++startPanelEvents; });
+    Tap(ScreenPointOf(3));
+    LevelManager::OnMenuPlay.Remove(token);
+    EXPECT_FALSE(scene.level->levelLoaded);
+    EXPECT_EQ(startPanelEvents, 0);
+    EXPECT_FALSE(Panel("MenuPlay")->activeSelf());
+    EXPECT_TRUE(Panel("Message")->activeSelf());
+    EXPECT_EQ(scene.level->gameStatus(), GameState::Map);
+}
+
 struct IgnoredTap {
     const char* why;
     int level;

@@ -11,6 +11,7 @@
 #include "ui/MenuFixture.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Text.h"
 
 namespace sugarloop::testing {
 namespace {
@@ -76,6 +77,40 @@ TEST_F(MenuFlow, BackKeyOnTheStartPanelClosesItForFree) {
     world().Step(frame);
     EXPECT_FALSE(Panel("MenuPlay")->activeSelf());
     EXPECT_EQ(InitScript::Lifes, lives);
+}
+
+// A level file with a bad grid row: the start panel must not take a life for an empty board.
+TEST_F(MenuFlow, ABrokenLevelSpendsNothingAndSaysWhy) {
+    world().resources.SetText("Levels/1", "MODE 0\nSIZE 4/4\nLIMIT 0/20\nCOLOR LIMIT 5\n10 1x 10 10\n");
+    ChooseLevel();
+    const int lives = InitScript::Lifes;
+    Controller("MenuPlay").Play();
+    EXPECT_EQ(InitScript::Lifes, lives);
+    EXPECT_EQ(world().Prefs().GetInt("Lifes"), lives);
+    EXPECT_NE(level().gameStatus(), GameState::PrepareGame);
+    EXPECT_FALSE(Panel("MenuPlay")->activeSelf());
+    ASSERT_TRUE(Panel("Message")->activeSelf());
+    EXPECT_EQ(Panel("Message")->Find("Image/Title")->GetComponent<Text>()->text, "Level 1");
+    EXPECT_EQ(Panel("Message")->Find("Image/Text")->GetComponent<Text>()->text,
+              "This level cannot be played (line 5: cell code not two digits: '1x').");
+
+    Panel("Message")->Find("Image/Ok")->GetComponent<Button>()->onClick();
+    EXPECT_FALSE(Panel("Message")->activeSelf());
+}
+
+TEST_F(MenuFlow, ANextLevelThatCannotBePlayedOpensNoStartPanel) {
+    world().resources.SetText("Levels/2", OpenLevel(2, 2));
+    Panel("MenuFailed")->SetActive(true);
+    Controller("MenuFailed").NextLevel_Replay("NextLevel");
+    EXPECT_FALSE(Panel("MenuPlay")->activeSelf());
+    EXPECT_TRUE(Panel("Message")->activeSelf());
+    EXPECT_EQ(level().gameStatus(), GameState::Map);
+
+    // The back key closes the message as its button does.
+    world().Step(frame);
+    world().input.QueueBack();
+    world().Step(frame);
+    EXPECT_FALSE(Panel("Message")->activeSelf());
 }
 
 TEST_F(MenuFlow, WithoutLivesPlayOpensTheLifeShop) {

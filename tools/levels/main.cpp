@@ -15,6 +15,7 @@
 #include <spdlog/spdlog.h>
 
 #include "level/LevelDefinition.h"
+#include "level/LevelPlayability.h"
 #include "level/LevelReadResult.h"
 #include "level/LevelTextReader.h"
 #include "platform/Logging.h"
@@ -89,6 +90,11 @@ void CheckFile(const fs::path& file, CheckTally& tally) {
     sugarloop::LevelReadResult result = sugarloop::LevelTextReader::ProcessGameDataFromString(*text, level);
     if (!result.loaded) {
         std::cout << file.string() << ":" << *result.stoppedAtLine << ": " << result.fault << "\n";
+        ++tally.failed;
+    } else if (const auto unplayable = sugarloop::LevelPlayability::Check(level, result)) {
+        std::cout << file.string();
+        if (unplayable->line) std::cout << ":" << *unplayable->line;
+        std::cout << ": " << unplayable->text << "\n";
         ++tally.failed;
     }
     for (const std::string& warning : result.warnings) std::cout << file.string() << ": warning: " << warning << "\n";

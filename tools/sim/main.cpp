@@ -17,6 +17,7 @@
 #include <spdlog/spdlog.h>
 
 #include "level/LevelDefinition.h"
+#include "level/LevelPlayability.h"
 #include "level/LevelSimulation.h"
 #include "level/LevelTextReader.h"
 #include "platform/Logging.h"
@@ -53,12 +54,20 @@ SwipeDirection ParseDirection(const std::string& name) {
     throw std::runtime_error("a replay move has direction '" + name + "'; use left, right, up or down");
 }
 
-// The text of a level file the game can read; else an error naming the file, line and fault.
+// A level that cannot be played is refused before any run: it would only regenerate its board.
+void RefuseUnplayable(const std::string& file, const std::string& text) {
+    const auto fault = sugarloop::LevelPlayability::FaultOf(text);
+    if (!fault) return;
+    throw std::runtime_error(file + (fault->line ? ":" + std::to_string(*fault->line) : std::string()) + ": " + fault->text);
+}
+
+// The text of a level file the game can read and play; else an error naming the file, line and fault.
 std::string ReadLevel(const std::string& file) {
     std::string text = ReadFile(file);
     sugarloop::LevelDefinition level;
     const auto read = sugarloop::LevelTextReader::ProcessGameDataFromString(text, level);
     if (!read.loaded) throw std::runtime_error(file + ":" + std::to_string(read.stoppedAtLine.value_or(0)) + ": " + read.fault);
+    RefuseUnplayable(file, text);
     return text;
 }
 

@@ -11,6 +11,8 @@ namespace sugarloop {
 namespace {
 // After a failed post the worker waits this long before it tries again.
 constexpr auto retryPause = std::chrono::seconds(30);
+// Closing the game makes one short last attempt for what is left; it never waits longer.
+constexpr double lastAttemptSeconds = 0.5;
 }  // namespace
 
 HttpAnalyticsPoster::HttpAnalyticsPoster(std::string url, double timeoutSeconds, std::size_t batchSize,
@@ -26,6 +28,8 @@ HttpAnalyticsPoster::~HttpAnalyticsPoster() {
         std::lock_guard lock(mutex);
         stopping = true;
     }
+    // A transfer in flight is abandoned: a slow or silent collector must not hold up quitting.
+    cancel = true;
     wake.notify_all();
     worker.join();
 }
@@ -61,24 +65,23 @@ void HttpAnalyticsPoster::Run() {
         } else {
             wake.wait(lock, due);
         }
-        // On the way out one last attempt is made for what is left, bounded by the time-out.
-        if (stopping) cancel = lastFailed;
+        if (stopping) {
+            // A collector that just failed is not asked again on the way out.
+            if (!lastFailed && !queue.empty()) PostLast(lock);
+            return;
+        }
         if (queue.empty()) {
-            if (stopping) return;
             flushAsked = false;
             continue;
         }
         std::size_t count = std::min(queue.size(), batchSize);
-        nlohmann::json batch = {{"events", nlohmann::json::array()}};
-        for (std::size_t i = 0; i < count; ++i) batch["events"].push_back(queue[i]);
+        const std::string batch = Batch(count);
         lock.unlock();
-        HttpReply reply = HttpRequest::PostJson(url, batch.dump(), timeoutSeconds, cancel);
+        HttpReply reply = HttpRequest::PostJson(url, batch, timeoutSeconds, cancel);
         lock.lock();
         lastFailed = !reply.Ok();
         if (lastFailed) {
-            spdlog::warn("analytics: posting to {} failed: {}", url,
-                         reply.error.empty() ? "HTTP " + std::to_string(reply.status) : reply.error);
-            if (stopping) return;
+            if (!stopping) Warn(reply);
             continue;
         }
         // Records may have been dropped from the front while the lock was free.
@@ -87,6 +90,30 @@ void HttpAnalyticsPoster::Run() {
         delivered += count;
         if (queue.size() < batchSize) flushAsked = flushAsked && !queue.empty();
     }
+}
+
+std::string HttpAnalyticsPoster::Batch(std::size_t count) const {
+    nlohmann::json batch = {{"events", nlohmann::json::array()}};
+    for (std::size_t i = 0; i < count; ++i) batch["events"].push_back(queue[i]);
+    return batch.dump();
+}
+
+void HttpAnalyticsPoster::PostLast(std::unique_lock<std::mutex>& lock) {
+    const std::size_t count = std::min(queue.size(), batchSize);
+    const std::string batch = Batch(count);
+    lock.unlock();
+    const std::atomic<bool> keepGoing{false};
+    HttpReply reply = HttpRequest::PostJson(url, batch, std::min(timeoutSeconds, lastAttemptSeconds), keepGoing);
+    lock.lock();
+    if (reply.Ok()) {
+        delivered += count;
+    } else {
+        Warn(reply);
+    }
+}
+
+void HttpAnalyticsPoster::Warn(const HttpReply& reply) const {
+    spdlog::warn("analytics: posting to {} failed: {}", url, reply.error.empty() ? "HTTP " + std::to_string(reply.status) : reply.error);
 }
 
 }  // namespace sugarloop

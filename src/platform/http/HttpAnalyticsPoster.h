@@ -10,11 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/http/HttpReply.h"
+
 namespace sugarloop {
 
 // Posts analytics records to a collector as JSON batches, {"events": [...]}, from a worker
 // thread; Enqueue never waits for the network. A batch that fails stays queued for the next
 // try; past `maxQueued` records the oldest are dropped so an absent collector cannot eat memory.
+// Destruction abandons a transfer in flight and makes at most one short last attempt.
 class HttpAnalyticsPoster {
 public:
     HttpAnalyticsPoster(std::string url, double timeoutSeconds, std::size_t batchSize = 20, std::size_t maxQueued = 1000);
@@ -31,6 +34,11 @@ public:
 
 private:
     void Run();
+    // The first `count` queued records as one batch; the lock is held.
+    std::string Batch(std::size_t count) const;
+    // The short last attempt of a closing poster; takes the lock back before it returns.
+    void PostLast(std::unique_lock<std::mutex>& lock);
+    void Warn(const HttpReply& reply) const;
 
     const std::string url;
     const double timeoutSeconds;

@@ -24,8 +24,8 @@ std::string Iso8601(std::chrono::system_clock::time_point t) {
 
 }  // namespace
 
-JsonLinesAnalytics::JsonLinesAnalytics(const std::filesystem::path& dataDirectory, WallClock now)
-    : path(dataDirectory / "analytics.jsonl"), now(std::move(now)) {}
+JsonLinesAnalytics::JsonLinesAnalytics(const std::filesystem::path& dataDirectory, WallClock now, std::uintmax_t maxFileBytes)
+    : path(dataDirectory / "analytics.jsonl"), maxFileBytes(maxFileBytes), now(std::move(now)) {}
 
 bool JsonLinesAnalytics::Open(std::string& failure) {
     if (out.is_open()) return true;
@@ -37,6 +37,20 @@ bool JsonLinesAnalytics::Open(std::string& failure) {
         return false;
     }
     return true;
+}
+
+void JsonLinesAnalytics::RotateWhenFull() {
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(path, failure);
+    if (failure || size < maxFileBytes) return;
+    out.close();
+    const auto old = [this](int n) { return std::filesystem::path(path.string() + "." + std::to_string(n)); };
+    std::filesystem::remove(old(keptOldLogs), failure);
+    for (int n = keptOldLogs - 1; n >= 1; --n) {
+        if (std::filesystem::exists(old(n), failure)) std::filesystem::rename(old(n), old(n + 1), failure);
+    }
+    std::filesystem::rename(path, old(1), failure);
+    if (failure) spdlog::error("analytics: {} could not be moved aside: {}", path.string(), failure.message());
 }
 
 void JsonLinesAnalytics::CheckAvailability(std::function<void(bool available, std::string failure)> answer) {
@@ -77,6 +91,7 @@ void JsonLinesAnalytics::Record(std::string_view kind, std::string_view name,
         out << record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         out.flush();
         if (!out) spdlog::error("analytics: writing {} failed", path.string());
+        RotateWhenFull();
     } else {
         spdlog::error("analytics: {}", failure);
     }

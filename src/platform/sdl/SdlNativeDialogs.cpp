@@ -7,10 +7,20 @@
 
 namespace sugarloop {
 
-void SdlNativeDialogs::ShowMessage(std::string_view title, std::string_view text) {
+bool SdlNativeDialogs::ShowMessage(std::string_view title, std::string_view text) {
     spdlog::info("{}: {}", title, text);
     const std::string t(title), m(text);
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), parent) != 0) {
+        spdlog::warn("no message box could be shown: {}", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SdlNativeDialogs::ShowFatal(std::string_view title, std::string_view text) {
+    spdlog::error("{}", text);
+    const std::string t(title), m(text);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, t.c_str(), m.c_str(), nullptr) != 0) {
         spdlog::warn("no message box could be shown: {}", SDL_GetError());
     }
 }

@@ -14,7 +14,11 @@ class SdlNativeDialogs final : public NativeDialogs {
 public:
     void SetParent(SDL_Window* window) { parent = window; }
 
-    void ShowMessage(std::string_view title, std::string_view text) override;
+    // A fault that keeps the game from starting: logged as an error, and shown in a box because a
+    // game started from the desktop's menu has no terminal to read it in.
+    static void ShowFatal(std::string_view title, std::string_view text);
+
+    bool ShowMessage(std::string_view title, std::string_view text) override;
     // Answers before returning: the box waits for the player.
     void ShowYesNo(std::string_view title, std::string_view text, std::function<void(bool)> answer) override;
     // The answer a replayed session gives to the next question, which then shows no box.

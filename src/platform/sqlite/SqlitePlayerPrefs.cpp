@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <functional>
+#include <map>
 #include <memory>
+#include <regex>
 #include <type_traits>
 
 #include <spdlog/spdlog.h>
@@ -155,6 +157,7 @@ bool SqlitePlayerPrefs::Connect() {
         }
         spdlog::error("player preferences: {} cannot be read ({}); it was moved to {} and a new profile starts",
                       file.string(), error, aside->string());
+        PruneKeptAside();
         dialogs.ShowMessage(MessageTitle, DamagedText);
         result = OpenAndLoad(error);
     }
@@ -234,6 +237,26 @@ void SqlitePlayerPrefs::Merge(Rows rows) {
     if (clearAll) return;
     for (auto& [key, value] : rows) {
         if (!changed.contains(key)) values.Put(key, std::move(value));
+    }
+}
+
+void SqlitePlayerPrefs::PruneKeptAside() const {
+    // Each set is "prefs.sqlite.damaged-STAMP[-COPY]" with SQLite's side files: the stamp puts
+    // the sets in time order, the copy number orders sets made in one second. What does not
+    // match was not named by the game and is not the game's to remove.
+    static const std::regex keptName(R"(prefs\.sqlite\.damaged-(\d{8}T\d{6})(?:-(\d{1,9}))?(?:-wal|-shm|-journal)?)");
+    std::map<std::pair<std::string, int>, std::vector<std::filesystem::path>> sets;
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, failure)) {
+        const std::string name = entry.path().filename().string();
+        std::smatch part;
+        if (!std::regex_match(name, part, keptName)) continue;
+        const int copy = part[2].matched ? std::stoi(part[2].str()) : 1;
+        sets[{part[1].str(), copy}].push_back(entry.path());
+    }
+    while (sets.size() > keptDamagedStores) {
+        for (const auto& path : sets.begin()->second) std::filesystem::remove(path, failure);
+        sets.erase(sets.begin());
     }
 }
 

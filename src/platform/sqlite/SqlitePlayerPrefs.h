@@ -27,6 +27,8 @@ class NativeDialogs;
 class SqlitePlayerPrefs final : public PlayerPrefs {
 public:
     static constexpr std::string_view FileName = "prefs.sqlite";
+    // Damaged stores moved aside are kept for a look later; the oldest beyond these go.
+    static constexpr size_t keptDamagedStores = 3;
     static constexpr std::string_view MessageTitle = "Saved progress";
     static constexpr std::string_view DamagedText =
         "Your saved progress could not be read. It was kept aside and a new profile was started.";
@@ -64,6 +66,7 @@ private:
     OpenResult OpenAndLoad(std::string& error);
     void LoadReadOnly();
     void Merge(Rows rows);
+    void PruneKeptAside() const;
     bool Commit(std::string& error);
     void Write(std::string_view key, MemoryPlayerPrefs::Value value);
     void ReportUnavailable(std::string_view reason);

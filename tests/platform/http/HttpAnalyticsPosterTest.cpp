@@ -50,6 +50,29 @@ TEST(HttpAnalyticsPosterTest, AFailingCollectorKeepsTheRecordsAndDoesNotHoldUpCl
     poster.reset();  // waiting out the retry pause here would hang the test
 }
 
+// A collector that takes the batch and never answers, with the longest time-out the settings
+// allow: closing used to wait the time-out out, twice.
+TEST(HttpAnalyticsPosterTest, ClosingAbandonsATransferInFlightAtOnce) {
+    TestHttpServer server([](const TestHttpServer::Request&) { return Response{200, "", false}; });
+    auto poster = std::make_unique<HttpAnalyticsPoster>(server.Url(), 60, 1);
+    poster->Enqueue(Record(0));
+    poster->Enqueue(Record(1));
+    ASSERT_TRUE(server.WaitForRequests(1));
+    const auto closing = std::chrono::steady_clock::now();
+    poster.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::milliseconds(1500));
+    EXPECT_EQ(server.Requests().size(), 1u) << "a collector that did not answer is not asked again on the way out";
+}
+
+TEST(HttpAnalyticsPosterTest, ClosingMakesOneShortLastAttemptForWhatIsLeft) {
+    TestHttpServer server([](const TestHttpServer::Request&) { return Response{200, "{}"}; });
+    auto poster = std::make_unique<HttpAnalyticsPoster>(server.Url(), 60, 5);
+    poster->Enqueue(Record(0));
+    poster.reset();
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(server.Requests()[0].body).at("events").size(), 1u);
+}
+
 TEST(HttpAnalyticsPosterTest, WhatTheLocalLogWritesIsPostedToo) {
     TestHttpServer server([](const TestHttpServer::Request&) { return Response{200, "{}"}; });
     auto folder = std::filesystem::temp_directory_path() / ("sugarloop-post-" + std::to_string(::getpid()));
