@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Times the built game in a virtual display: start-up to the first frame on screen, frame CPU
-# time and peak memory over a 20-second scripted level, and CPU use while idling on the map.
+# Times the built game in a virtual display: start-up to the first frame on screen (without and
+# with the sprite rasters kept from an earlier run) and to the main menu, frame CPU time and peak
+# memory over a 20-second scripted level, and CPU use while idling on the map.
 # Usage: bench/game_perf.sh [path/to/sugarloop]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,11 +11,24 @@ game=${1:-build/bin/sugarloop}
 check=game_perf
 . scripts/lib/virtual-display.sh
 
+# Sprite rasters are kept between runs: the first run here finds none, the next ones find them.
+export XDG_CACHE_HOME=$work/cache
+epoch_ms() { sed -n "s/^stats: $1 .*(epoch ms \([0-9]*\)).*/\1/p" "$2"; }
+
 # Start-up: from launching the process to the first presented frame.
-start=$(date +%s%3N)
-"$game" --data-dir "$work/startup" --seed 1 --level 1 --quit-after 0.5 --stats >"$work/startup.txt" 2>/dev/null
-first=$(sed -n 's/^stats: first frame .*(epoch ms \([0-9]*\)).*/\1/p' "$work/startup.txt")
-echo "start-up to first frame: $((first - start)) ms (target <= 300 ms)"
+for cache in cold warm; do
+  start=$(date +%s%3N)
+  "$game" --data-dir "$work/startup" --seed 1 --level 1 --quit-after 0.5 --stats >"$work/startup.txt" 2>/dev/null
+  echo "start-up to first frame, $cache raster cache: $(($(epoch_ms "first frame" "$work/startup.txt") - start)) ms (target <= 300 ms)"
+done
+
+# To the main menu, which the loading screen shows after its second of grace: the time beyond it.
+rm -rf "$XDG_CACHE_HOME"
+for cache in cold warm; do
+  start=$(date +%s%3N)
+  "$game" --data-dir "$work/menu" --seed 1 --quit-after 2 --stats >"$work/menu.txt" 2>/dev/null
+  echo "start-up to the main menu beyond the loading screen's 1 s, $cache raster cache: $(($(epoch_ms "game scene" "$work/menu.txt") - start - 1000)) ms"
+done
 
 # A level played for 20 seconds: a hinted move every few seconds on a full 9x9 board, once the
 # first level's how-to-play panel has been closed with its play button.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -126,7 +127,8 @@ int DesktopGame::Run() {
     const QuitSignals quitSignals;
     SdlNativeDialogs systemDialogs;
     MessageFallbackDialogs dialogs(systemDialogs);
-    SdlWindow window("Sugarloop", options.width.value_or(settings.windowWidth), options.height.value_or(settings.windowHeight));
+    SdlWindow window("Sugarloop", options.width.value_or(settings.windowWidth), options.height.value_or(settings.windowHeight),
+                     dataDir / "renderer-verdict.txt");
     systemDialogs.SetParent(window.Window());
     this->dialogs = &systemDialogs;
     // Opened while the loading screen shows; kept until the world is gone.
@@ -140,6 +142,7 @@ int DesktopGame::Run() {
     XdgWebOpener browser;
     world.SetWeb(&browser);
     SceneRenderer renderer(window, world.resources.Root() / "sprites");
+    renderer.KeepRastersIn(DataDirectory::Cache() / "rasters");
     world.render = [this, &renderer](World& w) {
         if (drawing) renderer.Draw(w);
     };
@@ -161,18 +164,27 @@ int DesktopGame::Run() {
     };
     // The level states start the music that fits: the map's on the menus, the level's in play.
     auto openGame = [&] {
+        // The frames the scene runs while it opens are never shown: the next one is its first.
+        const bool shown = std::exchange(drawing, false);
+        renderer.ForgetPictures();
         scene = OpenGame(world, *services, dialogs);
+        drawing = shown;
         dialogs.ShowPanelsIn(&world);
         return scene.level != nullptr;
     };
     // Runs that open a level at once or play a script want the game without the second of grace.
     LoadingScene loading(world, std::move(steps), openGame, options.level || options.script);
+    loadingScene = &loading;
 
     SdlEventPump events(window, world.input);
     FramePacer pacer;
     bool failed = false;
     while (!failed && Frame(world, window, renderer, events, pacer)) {
-        failed = loading.AfterFrame() == LoadingScene::Stage::Failed;
+        const bool wasLoading = loading.stage() == LoadingScene::Stage::Loading;
+        const LoadingScene::Stage stage = loading.AfterFrame();
+        failed = stage == LoadingScene::Stage::Failed;
+        // The game scene's first frame is due as soon as the scene is built.
+        if (wasLoading && stage == LoadingScene::Stage::Open) pacer.Restart();
     }
     if (options.stats && !failed) PrintStats(scene);
     // Quitting is a scene change to nothing: the profile saves the lives countdown as it goes.
@@ -235,9 +247,11 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
         if (!drawing) renderer.Draw(world);
         if (!window.SavePng(shot.file)) exitCode = 1;
     }
-    if (drawing) renderer.Present();
+    // The loading screen stays on screen until the game scene's first frame replaces it.
+    if (drawing && !loadingScene->Between()) renderer.Present();
     stats.EndFrame();
     if (drawing) stats.FirstFramePresented();
+    if (drawing && loadingScene->stage() == LoadingScene::Stage::Open) stats.GameScenePresented();
     return now < QuitTime() && !world.QuitRequested() && !QuitSignals::Raised();
 }
 

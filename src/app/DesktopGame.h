@@ -13,6 +13,7 @@ namespace sugarloop {
 class BoardScene;
 class FramePacer;
 class GameServices;
+class LoadingScene;
 class NativeDialogs;
 class SceneRenderer;
 class SdlEventPump;
@@ -57,6 +58,7 @@ private:
 
     AppOptions options;
     std::filesystem::path resources;
+    const LoadingScene* loadingScene = nullptr;
     std::optional<InputScript> script;
     // Where the script's answers to questions go; set while the game runs.
     SdlNativeDialogs* dialogs = nullptr;

@@ -41,11 +41,17 @@ void FrameStats::BeginFrame() { frameStart = ThreadCpuSeconds(); }
 
 void FrameStats::EndFrame() { frameMs.push_back((ThreadCpuSeconds() - frameStart) * 1000); }
 
+FrameStats::Moment FrameStats::Now() const {
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count(),
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count()};
+}
+
 void FrameStats::FirstFramePresented() {
-    if (firstFrameMs >= 0) return;
-    firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    firstFrameEpochMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    if (firstFrame.sinceStartMs < 0) firstFrame = Now();
+}
+
+void FrameStats::GameScenePresented() {
+    if (gameScene.sinceStartMs < 0) gameScene = Now();
 }
 
 std::string FrameStats::Report() const {
@@ -53,7 +59,8 @@ std::string FrameStats::Report() const {
     std::ostringstream out;
     out.setf(std::ios::fixed);
     out.precision(2);
-    out << "stats: first frame " << firstFrameMs << " ms after main (epoch ms " << firstFrameEpochMs << ")\n"
+    out << "stats: first frame " << firstFrame.sinceStartMs << " ms after main (epoch ms " << firstFrame.epochMs << ")\n"
+        << "stats: game scene " << gameScene.sinceStartMs << " ms after main (epoch ms " << gameScene.epochMs << ")\n"
         << "stats: frames " << frameMs.size() << ", cpu per frame p50 " << Percentile(frameMs, 0.5) << " ms, p99 "
         << Percentile(frameMs, 0.99) << " ms\n"
         << "stats: peak resident " << PeakResidentKilobytes() / 1024.0 << " MB\n"

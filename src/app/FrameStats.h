@@ -17,6 +17,8 @@ public:
     void EndFrame();
     // The first frame has been presented.
     void FirstFramePresented();
+    // The first frame of the game scene (the main menu or the level) has been presented.
+    void GameScenePresented();
 
     std::string Report() const;
 
@@ -26,9 +28,15 @@ private:
     static long PeakResidentKilobytes();
 
     std::chrono::steady_clock::time_point started;
-    double firstFrameMs = -1;
-    // Wall clock of the first frame, so a script that launched the process can time it.
-    long long firstFrameEpochMs = 0;
+    struct Moment {
+        double sinceStartMs = -1;
+        // Wall clock, so a script that launched the process can time it.
+        long long epochMs = 0;
+    };
+    Moment Now() const;
+
+    Moment firstFrame;
+    Moment gameScene;
     double frameStart = 0;
     std::vector<double> frameMs;
 };

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -32,6 +34,9 @@ std::string Runs(const std::vector<int>& numbers) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Pictures are megabytes each and many are let go once drawn: they are mapped and given back
+    // to the system, where by default freeing one raises the limit and the next stay in the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     auto parsed = sugarloop::AppOptions::Parse(std::span<const char* const>(argv, static_cast<size_t>(argc)));
     if (auto* error = std::get_if<std::string>(&parsed)) {
         std::fprintf(stderr, "sugarloop: %s\n", error->c_str());

@@ -27,4 +27,11 @@ std::filesystem::path DataDirectory::Resolve(std::optional<std::filesystem::path
     return Home() / ".local" / "share" / "sugarloop";
 }
 
+std::filesystem::path DataDirectory::Cache() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && std::filesystem::path(xdg).is_absolute()) {
+        return std::filesystem::path(xdg) / "sugarloop";
+    }
+    return Home() / ".cache" / "sugarloop";
+}
+
 }  // namespace sugarloop

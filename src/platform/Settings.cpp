@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <functional>
+#include <optional>
 #include <sstream>
 #include <type_traits>
 #include <vector>
@@ -84,6 +84,52 @@ private:
     std::vector<std::string>& faults;
 };
 
+// An optional nested object of the file, read like the top; anything else under its name is a fault.
+std::optional<Fields> Section(const nlohmann::json& root, const char* key, std::vector<std::string>& faults) {
+    auto it = root.find(key);
+    if (it == root.end()) return std::nullopt;
+    if (it->is_object()) return Fields(*it, std::string(key) + ".", faults);
+    faults.push_back(std::string(key) + " needs an object, not " + it->dump());
+    return std::nullopt;
+}
+
+// The cloud the settings name must be one the game can reach: a known backend, a web address,
+// and a Parse Server only with its address and application id.
+void CheckCloud(Settings& settings, std::vector<std::string>& faults) {
+    const Settings defaults;
+    if (settings.cloudBackend != "embedded" && settings.cloudBackend != "parse") {
+        faults.push_back("cloud.backend needs embedded or parse, not \"" + settings.cloudBackend + "\"");
+        settings.cloudBackend = defaults.cloudBackend;
+    }
+    const std::string& url = settings.cloudServerUrl;
+    if (!url.empty() && !url.starts_with("http://") && !url.starts_with("https://")) {
+        faults.push_back("cloud.server_url needs an http:// or https:// address, not \"" + url + "\"");
+        settings.cloudServerUrl = defaults.cloudServerUrl;
+    }
+    if (settings.cloudBackend == "parse" && (settings.cloudServerUrl.empty() || settings.cloudAppId.empty())) {
+        faults.push_back("cloud.backend parse needs cloud.server_url and cloud.app_id; the embedded cloud is used");
+        settings.cloudBackend = defaults.cloudBackend;
+    }
+}
+
+// Likewise the social network: a known backend, and the Graph one only with a web address.
+void CheckSocial(Settings& settings, std::vector<std::string>& faults) {
+    const Settings defaults;
+    if (settings.socialBackend != "embedded" && settings.socialBackend != "graph") {
+        faults.push_back("social.backend needs embedded or graph, not \"" + settings.socialBackend + "\"");
+        settings.socialBackend = defaults.socialBackend;
+    }
+    const std::string& url = settings.socialGraphUrl;
+    if (!url.empty() && !url.starts_with("http://") && !url.starts_with("https://")) {
+        faults.push_back("social.graph_url needs an http:// or https:// address, not \"" + url + "\"");
+        settings.socialGraphUrl = defaults.socialGraphUrl;
+    }
+    if (settings.socialBackend == "graph" && settings.socialGraphUrl.empty()) {
+        faults.push_back("social.backend graph needs social.graph_url; the embedded network is used");
+        settings.socialBackend = defaults.socialBackend;
+    }
+}
+
 void Report(std::string message, std::string* error) {
     spdlog::error("{}", message);
     if (error != nullptr) *error = std::move(message);
@@ -132,62 +178,31 @@ Settings Settings::Parse(std::string_view text, std::string* error) {
     top.Bounded("http_timeout_seconds", settings.httpTimeoutSeconds, 0.1, 60.0);
     top.Text("store_page_url", settings.storePageUrl);
     top.Text("more_games_url", settings.moreGamesUrl);
-    // An optional nested object whose fields `read` takes; anything else under its name is a fault.
-    const auto section = [&](const char* key, const std::function<void(Fields&)>& read) {
-        auto it = root.find(key);
-        if (it == root.end()) return;
-        if (!it->is_object()) {
-            faults.push_back(std::string(key) + " needs an object, not " + it->dump());
-            return;
-        }
-        Fields fields(*it, std::string(key) + ".", faults);
-        read(fields);
-    };
-    section("ads", [&](Fields& ad) {
-        ad.Text("application_id", settings.adApplicationId);
-        ad.Text("interstitial_unit_id", settings.adInterstitialUnitId);
-        ad.Text("rewarded_unit_id", settings.adRewardedUnitId);
-        ad.Flag("fill", settings.adFill);
-        ad.Bounded("load_seconds", settings.adLoadSeconds, 0.0, 60.0);
-        ad.Bounded("reward_amount", settings.adRewardAmount, 0, 1000);
-        ad.Bounded("interstitial_countdown_seconds", settings.adInterstitialCountdownSeconds, 0.0, 60.0);
-        ad.Bounded("rewarded_countdown_seconds", settings.adRewardedCountdownSeconds, 0.0, 120.0);
-    });
-    section("cloud", [&](Fields& cloud) {
-        cloud.Text("backend", settings.cloudBackend);
-        cloud.Text("server_url", settings.cloudServerUrl);
-        cloud.Text("app_id", settings.cloudAppId);
-        cloud.Text("embedded_path", settings.cloudEmbeddedPath);
-    });
-    section("social", [&](Fields& social) {
-        social.Text("backend", settings.socialBackend);
-        social.Text("graph_file", settings.socialGraphFile);
-        social.Text("graph_url", settings.socialGraphUrl);
-        social.Text("app_id", settings.socialAppId);
-        social.Text("client_token", settings.socialClientToken);
-    });
-    // Services the game cannot address keep it on what runs on this machine.
-    const Settings defaults;
-    const auto refuse = [&](bool bad, std::string fault, std::string& field, const std::string& fallback) {
-        if (!bad) return;
-        field = fallback;
-        faults.push_back(std::move(fault));
-    };
-    const auto webAddress = [](const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); };
-    refuse(settings.cloudBackend != "embedded" && settings.cloudBackend != "parse", "cloud.backend needs embedded or parse",
-           settings.cloudBackend, defaults.cloudBackend);
-    refuse(!settings.cloudServerUrl.empty() && !webAddress(settings.cloudServerUrl),
-           "cloud.server_url needs an http:// or https:// address", settings.cloudServerUrl, defaults.cloudServerUrl);
-    refuse(settings.cloudBackend == "parse" && (settings.cloudServerUrl.empty() || settings.cloudAppId.empty()),
-           "cloud.backend parse needs cloud.server_url and cloud.app_id; the embedded cloud is used", settings.cloudBackend,
-           defaults.cloudBackend);
-    refuse(settings.socialBackend != "embedded" && settings.socialBackend != "graph", "social.backend needs embedded or graph",
-           settings.socialBackend, defaults.socialBackend);
-    refuse(!settings.socialGraphUrl.empty() && !webAddress(settings.socialGraphUrl),
-           "social.graph_url needs an http:// or https:// address", settings.socialGraphUrl, defaults.socialGraphUrl);
-    refuse(settings.socialBackend == "graph" && settings.socialGraphUrl.empty(),
-           "social.backend graph needs social.graph_url; the embedded network is used", settings.socialBackend,
-           defaults.socialBackend);
+    if (std::optional<Fields> ad = Section(root, "ads", faults)) {
+        ad->Text("application_id", settings.adApplicationId);
+        ad->Text("interstitial_unit_id", settings.adInterstitialUnitId);
+        ad->Text("rewarded_unit_id", settings.adRewardedUnitId);
+        ad->Flag("fill", settings.adFill);
+        ad->Bounded("load_seconds", settings.adLoadSeconds, 0.0, 60.0);
+        ad->Bounded("reward_amount", settings.adRewardAmount, 0, 1000);
+        ad->Bounded("interstitial_countdown_seconds", settings.adInterstitialCountdownSeconds, 0.0, 60.0);
+        ad->Bounded("rewarded_countdown_seconds", settings.adRewardedCountdownSeconds, 0.0, 120.0);
+    }
+    if (std::optional<Fields> cloud = Section(root, "cloud", faults)) {
+        cloud->Text("backend", settings.cloudBackend);
+        cloud->Text("server_url", settings.cloudServerUrl);
+        cloud->Text("app_id", settings.cloudAppId);
+        cloud->Text("embedded_path", settings.cloudEmbeddedPath);
+    }
+    CheckCloud(settings, faults);
+    if (std::optional<Fields> social = Section(root, "social", faults)) {
+        social->Text("backend", settings.socialBackend);
+        social->Text("graph_file", settings.socialGraphFile);
+        social->Text("graph_url", settings.socialGraphUrl);
+        social->Text("app_id", settings.socialAppId);
+        social->Text("client_token", settings.socialClientToken);
+    }
+    CheckSocial(settings, faults);
     if (!faults.empty() && error != nullptr) {
         std::string all;
         for (const std::string& fault : faults) all += (all.empty() ? "" : "; ") + fault;

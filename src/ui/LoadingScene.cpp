@@ -26,6 +26,11 @@ LoadingScene::LoadingScene(World& world, std::vector<std::function<void()>> step
     MapBuilder::BuildLoading(world, root, std::move(load), loadNextFrame).eventSys = &input;
 }
 
+bool LoadingScene::Between() const {
+    const GameObject* root = world.Resolve(canvas);
+    return current == Stage::Loading && (!root || root->IsDestroyed());
+}
+
 LoadingScene::Stage LoadingScene::AfterFrame() {
     if (current != Stage::Loading || world.Resolve(canvas)) return current;
     current = openGame() ? Stage::Open : Stage::Failed;

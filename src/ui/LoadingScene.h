@@ -27,6 +27,9 @@ public:
     // Called between frames: opens the game scene once the loading scene has gone.
     Stage AfterFrame();
     Stage stage() const { return current; }
+    // The loading screen has gone from this frame and the game scene is not in yet: a frame
+    // with nothing to show.
+    bool Between() const;
 
 private:
     World& world;

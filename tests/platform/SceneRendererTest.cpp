@@ -54,6 +54,8 @@ protected:
     void Open(int width, int height) {
         window = std::make_unique<SdlWindow>("test", width, height);
         renderer = std::make_unique<SceneRenderer>(*window, folder);
+        // Rasters go to disk and are read back whenever they are needed again.
+        renderer->KeepRastersIn(folder / "kept");
     }
 
     SpriteRenderer& Sprite(const char* sprite, Vector3 at, int layer, int order) {
@@ -182,6 +184,51 @@ TEST_F(SceneRendererTest, RedrawingWhatChangedGivesTheWholeFrame) {
         fresh.Draw(world);
         EXPECT_TRUE(updated == Frame()) << change.what;
     }
+}
+
+TEST_F(SceneRendererTest, RastersFromTheDiskCacheDrawTheSameFrame) {
+    Open(360, 640);
+    Sprite("split", {0.3f, 2.05f}, 1, 0).gameObject().localRotation = 90;
+    Sprite("split", {-1, 0}, 0, 0).width = 2.37f;
+    Sprite("green", {1.2f, -1.1f}, 0, 2);
+    const std::filesystem::path cache = folder / "cache";
+    const auto frame = [&](const std::filesystem::path& keptIn) {
+        SceneRenderer fresh(*window, folder);
+        fresh.KeepRastersIn(keptIn);
+        fresh.Draw(world);
+        return Frame();
+    };
+    const std::vector<uint32_t> drawn = frame({});
+    EXPECT_TRUE(drawn == frame(cache)) << "drawn and stored";
+    ASSERT_FALSE(std::filesystem::is_empty(cache));
+    EXPECT_TRUE(drawn == frame(cache)) << "read back";
+    for (const auto& entry : std::filesystem::directory_iterator(cache)) std::filesystem::resize_file(entry.path(), 60);
+    EXPECT_TRUE(drawn == frame(cache)) << "truncated files";
+    std::ofstream(folder / "blocked") << "x";
+    EXPECT_TRUE(drawn == frame(folder / "blocked" / "cache")) << "a cache that cannot be written";
+}
+
+TEST_F(SceneRendererTest, WhatAnOpaquePictureHidesIsNeverRasterised) {
+    Open(360, 640);
+    Sprite("red", {0, 0}, 0, 0);
+    Sprite("split", {1, 1}, 0, 1);
+    SpriteRenderer& cover = Sprite("blue", {0, 0}, 1, 0);
+    cover.width = 8, cover.height = 13;  // past every edge of the canvas
+    const auto rasterised = [&](const std::string& sprite) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "kept")) {
+            if (entry.path().filename().string().starts_with(sprite + "-")) return true;
+        }
+        return false;
+    };
+    renderer->Draw(world);
+    EXPECT_EQ(blue, Pixel(180, 320));
+    EXPECT_TRUE(rasterised("blue"));
+    EXPECT_FALSE(rasterised("red"));
+    EXPECT_FALSE(rasterised("split"));
+    cover.gameObject().localPosition.x = 5;  // off the left half of the canvas
+    renderer->Draw(world);
+    EXPECT_EQ(red, Pixel(150, 320));
+    EXPECT_TRUE(rasterised("red")) << "seen once the cover has moved";
 }
 
 class QuarterTurnTest : public SceneRendererTest, public testing::WithParamInterface<float> {};

@@ -3,7 +3,7 @@
 #include <set>
 #include <memory>
 
-#include <curl/curl.h>
+#include "platform/http/CurlLibrary.h"
 
 namespace sugarloop {
 
@@ -15,8 +15,21 @@ constexpr long MaxConnections = 16;
 }  // namespace
 
 struct HttpClient::Transfer {
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl{curl_easy_init(), curl_easy_cleanup};
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
+    explicit Transfer(const CurlLibrary& lib) : lib(lib), curl(lib.easyInit()) {}
+    ~Transfer() {
+        if (curl) lib.easyCleanup(curl);
+        if (headers) lib.slistFreeAll(headers);
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    void AddHeader(const char* header) {
+        if (curl_slist* longer = lib.slistAppend(headers, header)) headers = longer;
+    }
+
+    const CurlLibrary& lib;
+    CURL* curl = nullptr;
+    curl_slist* headers = nullptr;
     HttpCall call;
     Done done;
     HttpReply reply;
@@ -36,27 +49,33 @@ struct HttpClient::Transfer {
 
 HttpClient::HttpClient(double timeoutSeconds, std::size_t maxReplyBytes)
     : timeoutSeconds(timeoutSeconds), maxReplyBytes(maxReplyBytes) {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    CURLM* multi = curl_multi_init();
-    curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, MaxConnections);
+    lib = CurlLibrary::Get(loadError);
+    // Without libcurl every request fails at once with the reason; the game plays on offline.
+    if (!lib) return;
+    CURLM* multi = lib->multiInit();
+    lib->multiSetopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, MaxConnections);
     multiHandle = multi;
     worker = std::thread([this] { Loop(); });
 }
 
 HttpClient::~HttpClient() {
+    if (!lib) return;
     stopping = true;
-    curl_multi_wakeup(static_cast<CURLM*>(multiHandle.load()));
+    lib->multiWakeup(static_cast<CURLM*>(multiHandle.load()));
     worker.join();
-    curl_multi_cleanup(static_cast<CURLM*>(multiHandle.load()));
+    lib->multiCleanup(static_cast<CURLM*>(multiHandle.load()));
 }
 
 void HttpClient::Send(HttpCall call, Done done) {
+    if (!lib) {
+        done(HttpReply{0, {}, loadError});
+        return;
+    }
     {
         std::lock_guard lock(mutex);
         queued.emplace_back(std::move(call), std::move(done));
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multiHandle.load()));
+    lib->multiWakeup(static_cast<CURLM*>(multiHandle.load()));
 }
 
 void HttpClient::StartQueued(void* handle, std::set<Transfer*>& running) {
@@ -67,41 +86,41 @@ void HttpClient::StartQueued(void* handle, std::set<Transfer*>& running) {
         calls.swap(queued);
     }
     for (auto& [call, done] : calls) {
-        auto transfer = std::make_unique<Transfer>();
+        auto transfer = std::make_unique<Transfer>(*lib);
         transfer->call = std::move(call);
         transfer->done = std::move(done);
         transfer->maxBytes = maxReplyBytes;
-        CURL* c = transfer->curl.get();
+        CURL* c = transfer->curl;
         if (c == nullptr) {
             transfer->reply.error = "cannot start an HTTP request";
             transfer->done(std::move(transfer->reply));
             continue;
         }
         for (const std::string& header : transfer->call.headers) {
-            transfer->headers.reset(curl_slist_append(transfer->headers.release(), header.c_str()));
+            transfer->AddHeader(header.c_str());
         }
         // No "Expect: 100-continue" round trip before each body.
-        transfer->headers.reset(curl_slist_append(transfer->headers.release(), "Expect:"));
-        curl_easy_setopt(c, CURLOPT_URL, transfer->call.url.c_str());
+        transfer->AddHeader("Expect:");
+        lib->easySetopt(c, CURLOPT_URL, transfer->call.url.c_str());
         // Only plain and secure HTTP: a settings file must not make us read local files.
-        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+        lib->easySetopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
         if (transfer->call.followRedirects) {
-            curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-            curl_easy_setopt(c, CURLOPT_MAXREDIRS, 3L);
-            curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+            lib->easySetopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+            lib->easySetopt(c, CURLOPT_MAXREDIRS, 3L);
+            lib->easySetopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         }
-        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
-        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(c, CURLOPT_HTTPHEADER, transfer->headers.get());
-        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, transfer->call.method.c_str());
+        lib->easySetopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
+        lib->easySetopt(c, CURLOPT_NOSIGNAL, 1L);
+        lib->easySetopt(c, CURLOPT_HTTPHEADER, transfer->headers);
+        lib->easySetopt(c, CURLOPT_CUSTOMREQUEST, transfer->call.method.c_str());
         if (transfer->call.method != "GET") {
-            curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->call.body.size()));
-            curl_easy_setopt(c, CURLOPT_POSTFIELDS, transfer->call.body.c_str());
+            lib->easySetopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->call.body.size()));
+            lib->easySetopt(c, CURLOPT_POSTFIELDS, transfer->call.body.c_str());
         }
-        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Transfer::Append);
-        curl_easy_setopt(c, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(c, CURLOPT_PRIVATE, transfer.get());
-        curl_multi_add_handle(multi, c);
+        lib->easySetopt(c, CURLOPT_WRITEFUNCTION, Transfer::Append);
+        lib->easySetopt(c, CURLOPT_WRITEDATA, transfer.get());
+        lib->easySetopt(c, CURLOPT_PRIVATE, transfer.get());
+        lib->multiAddHandle(multi, c);
         running.insert(transfer.release());  // owned by the running set until it ends
     }
 }
@@ -112,11 +131,11 @@ void HttpClient::Loop() {
     auto finish = [&](Transfer* raw, CURLcode code) {
         running.erase(raw);
         std::unique_ptr<Transfer> transfer(raw);
-        curl_multi_remove_handle(multi, transfer->curl.get());
+        lib->multiRemoveHandle(multi, transfer->curl);
         if (code == CURLE_OK) {
-            curl_easy_getinfo(transfer->curl.get(), CURLINFO_RESPONSE_CODE, &transfer->reply.status);
+            lib->easyGetinfo(transfer->curl, CURLINFO_RESPONSE_CODE, &transfer->reply.status);
         } else {
-            transfer->reply.error = transfer->tooLarge ? "the reply is larger than the game accepts" : curl_easy_strerror(code);
+            transfer->reply.error = transfer->tooLarge ? "the reply is larger than the game accepts" : lib->easyStrerror(code);
             transfer->reply.body.clear();
         }
         transfer->done(std::move(transfer->reply));
@@ -124,21 +143,21 @@ void HttpClient::Loop() {
     while (!stopping) {
         StartQueued(multi, running);
         int active = 0;
-        curl_multi_perform(multi, &active);
+        lib->multiPerform(multi, &active);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* message = lib->multiInfoRead(multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             Transfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            lib->easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             finish(transfer, message->data.result);
         }
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        lib->multiPoll(multi, nullptr, 0, 1000, nullptr);
     }
     // What is still in flight or queued ends as cancelled.
     StartQueued(multi, running);
     for (Transfer* raw : running) {
         std::unique_ptr<Transfer> transfer(raw);
-        curl_multi_remove_handle(multi, transfer->curl.get());
+        lib->multiRemoveHandle(multi, transfer->curl);
         transfer->done(HttpReply{0, {}, "cancelled"});
     }
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -18,6 +19,8 @@ namespace sugarloop {
 // at once; `done` runs on the worker when the request ends, within `timeoutSeconds`. A reply
 // larger than `maxReplyBytes` ends the request with an error. Destruction ends what is still in
 // flight with the error "cancelled" and joins. Header values are never logged.
+class CurlLibrary;
+
 class HttpClient {
 public:
     using Done = std::function<void(HttpReply)>;
@@ -38,6 +41,8 @@ private:
     const double timeoutSeconds;
     const std::size_t maxReplyBytes;
 
+    const CurlLibrary* lib = nullptr;
+    std::string loadError;
     std::mutex mutex;
     std::deque<std::pair<HttpCall, Done>> queued;
     std::atomic<bool> stopping{false};

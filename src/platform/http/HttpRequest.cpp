@@ -1,18 +1,10 @@
 #include "platform/http/HttpRequest.h"
 
-#include <memory>
-#include <mutex>
-
-#include <curl/curl.h>
+#include "platform/http/CurlLibrary.h"
 
 namespace sugarloop {
 
 namespace {
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // Our services answer with a few hundred bytes; anything far larger is not theirs.
 constexpr size_t maxReplyBytes = 1 << 20;
@@ -28,72 +20,87 @@ int Progress(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
 }
 
-struct Handle {
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl{nullptr, curl_easy_cleanup};
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
+// One request's easy handle and header list, cleaned up with it.
+struct Request {
+    const CurlLibrary* lib = nullptr;
+    std::string error;
+    CURL* curl = nullptr;
+    curl_slist* headers = nullptr;
+
+    Request() = default;
+    Request(const Request&) = delete;
+    Request& operator=(const Request&) = delete;
+    ~Request() {
+        if (curl) lib->easyCleanup(curl);
+        if (headers) lib->slistFreeAll(headers);
+    }
 };
 
-Handle Prepare(const std::string& url, double timeoutSeconds, const std::atomic<bool>& cancel) {
-    GlobalInit();
-    Handle h;
-    h.curl.reset(curl_easy_init());
-    if (!h.curl) return h;
-    CURL* c = h.curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+void Prepare(Request& h, const std::string& url, double timeoutSeconds, const std::atomic<bool>& cancel) {
+    h.lib = CurlLibrary::Get(h.error);
+    if (!h.lib) return;
+    h.curl = h.lib->easyInit();
+    if (!h.curl) return;
+    const auto set = h.lib->easySetopt;
+    CURL* c = h.curl;
+    set(c, CURLOPT_URL, url.c_str());
     // Only plain and secure HTTP: a settings file must not make us read local files.
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancel));
-    return h;
+    set(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    set(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
+    set(c, CURLOPT_NOSIGNAL, 1L);
+    set(c, CURLOPT_NOPROGRESS, 0L);
+    set(c, CURLOPT_XFERINFOFUNCTION, Progress);
+    set(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancel));
 }
 
-HttpReply Perform(Handle& h) {
+HttpReply Perform(Request& h) {
     HttpReply reply;
     if (!h.curl) {
-        reply.error = "cannot start an HTTP request";
+        reply.error = h.error.empty() ? "cannot start an HTTP request" : "cannot start an HTTP request: " + h.error;
         return reply;
     }
-    curl_easy_setopt(h.curl.get(), CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(h.curl.get(), CURLOPT_WRITEDATA, &reply.body);
-    CURLcode code = curl_easy_perform(h.curl.get());
+    h.lib->easySetopt(h.curl, CURLOPT_WRITEFUNCTION, Append);
+    h.lib->easySetopt(h.curl, CURLOPT_WRITEDATA, &reply.body);
+    CURLcode code = h.lib->easyPerform(h.curl);
     if (code != CURLE_OK) {
-        reply.error = curl_easy_strerror(code);
+        reply.error = h.lib->easyStrerror(code);
         reply.body.clear();
         return reply;
     }
-    curl_easy_getinfo(h.curl.get(), CURLINFO_RESPONSE_CODE, &reply.status);
+    h.lib->easyGetinfo(h.curl, CURLINFO_RESPONSE_CODE, &reply.status);
     return reply;
 }
 
 }  // namespace
 
 HttpReply HttpRequest::Get(const std::string& url, double timeoutSeconds, const std::atomic<bool>& cancel) {
-    Handle h = Prepare(url, timeoutSeconds, cancel);
+    Request h;
+    Prepare(h, url, timeoutSeconds, cancel);
     return Perform(h);
 }
 
 HttpReply HttpRequest::PostJson(const std::string& url, const std::string& body, double timeoutSeconds,
                                 const std::atomic<bool>& cancel) {
-    Handle h = Prepare(url, timeoutSeconds, cancel);
+    Request h;
+    Prepare(h, url, timeoutSeconds, cancel);
     if (h.curl) {
-        h.headers.reset(curl_slist_append(nullptr, "Content-Type: application/json"));
-        // No "Expect: 100-continue" round trip before every batch.
-        h.headers.reset(curl_slist_append(h.headers.release(), "Expect:"));
-        curl_easy_setopt(h.curl.get(), CURLOPT_HTTPHEADER, h.headers.get());
-        curl_easy_setopt(h.curl.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        curl_easy_setopt(h.curl.get(), CURLOPT_POSTFIELDS, body.c_str());
+        for (const char* header : {"Content-Type: application/json", "Expect:"}) {
+            // No "Expect: 100-continue" round trip before every batch.
+            if (curl_slist* longer = h.lib->slistAppend(h.headers, header)) h.headers = longer;
+        }
+        h.lib->easySetopt(h.curl, CURLOPT_HTTPHEADER, h.headers);
+        h.lib->easySetopt(h.curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        h.lib->easySetopt(h.curl, CURLOPT_POSTFIELDS, body.c_str());
     }
     return Perform(h);
 }
 
 bool HttpRequest::Connects(const std::string& url, double timeoutSeconds, const std::atomic<bool>& cancel) {
-    Handle h = Prepare(url, timeoutSeconds, cancel);
+    Request h;
+    Prepare(h, url, timeoutSeconds, cancel);
     if (!h.curl) return false;
-    curl_easy_setopt(h.curl.get(), CURLOPT_CONNECT_ONLY, 1L);
-    return curl_easy_perform(h.curl.get()) == CURLE_OK;
+    h.lib->easySetopt(h.curl, CURLOPT_CONNECT_ONLY, 1L);
+    return h.lib->easyPerform(h.curl) == CURLE_OK;
 }
 
 }  // namespace sugarloop

@@ -1,20 +1,13 @@
 #include "platform/http/ParseCloudStore.h"
 
-#include <memory>
-
-#include <curl/curl.h>
 #include <spdlog/fmt/fmt.h>
 #include <spdlog/fmt/ranges.h>
+
+#include "platform/http/PercentEncoding.h"
 
 namespace sugarloop {
 
 namespace {
-
-std::string Escape(const std::string& text) {
-    std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())),
-                                                        curl_free);
-    return escaped ? std::string(escaped.get()) : std::string();
-}
 
 std::string WithoutTrailingSlash(std::string url) {
     while (!url.empty() && url.back() == '/') url.pop_back();
@@ -67,7 +60,7 @@ std::string ParseCloudStore::SessionToken() const {
 }
 
 std::string ParseCloudStore::ClassPath(const std::string& className) const {
-    return className == CloudObject::UserClass ? "/users" : "/classes/" + Escape(className);
+    return className == CloudObject::UserClass ? "/users" : "/classes/" + PercentEncoding::Encode(className);
 }
 
 CloudTask<CloudObject> ParseCloudStore::LogIn(const CloudAuth& auth) {
@@ -136,7 +129,7 @@ CloudTask<CloudObject> ParseCloudStore::Save(const CloudObject& object) {
     }
     const bool isNew = object.IsNew();
     std::string path = ClassPath(object.ClassName());
-    if (!isNew) path.append("/").append(Escape(object.ObjectId()));
+    if (!isNew) path.append("/").append(PercentEncoding::Encode(object.ObjectId()));
     const Json fields = CloudJson::EncodeFields(object, !isNew);
     Exchange(
         Call(isNew ? "POST" : "PUT", path, session, fields.dump()),
@@ -185,12 +178,12 @@ CloudJson::Json ParseCloudStore::Where(const CloudQuery& query) {
 
 CloudTask<std::vector<CloudObject>> ParseCloudStore::Find(const CloudQuery& query) {
     auto promise = std::make_shared<CloudPromise<std::vector<CloudObject>>>();
-    std::string path = ClassPath(query.ClassName()) + "?where=" + Escape(Where(query).dump()) +
+    std::string path = ClassPath(query.ClassName()) + "?where=" + PercentEncoding::Encode(Where(query).dump()) +
                        "&limit=" + std::to_string(query.LimitCount());
     std::vector<std::string> order;
     for (const CloudQuery::Order& key : query.Orders()) order.push_back(key.descending ? "-" + key.key : key.key);
-    if (!order.empty()) path += "&order=" + Escape(fmt::format("{}", fmt::join(order, ",")));
-    if (!query.Includes().empty()) path += "&include=" + Escape(fmt::format("{}", fmt::join(query.Includes(), ",")));
+    if (!order.empty()) path += "&order=" + PercentEncoding::Encode(fmt::format("{}", fmt::join(order, ",")));
+    if (!query.Includes().empty()) path += "&include=" + PercentEncoding::Encode(fmt::format("{}", fmt::join(query.Includes(), ",")));
     Exchange(
         Call("GET", path, SessionToken()),
         [promise, className = query.ClassName()](const Json& reply) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <SDL.h>
+
 namespace sugarloop {
 
 PixelRect DrawCommand::Bounds() const {
@@ -14,6 +16,13 @@ PixelRect DrawCommand::Bounds() const {
     const float ry = kind == Kind::Turned ? half : std::abs(area.height) / 2;
     const int left = static_cast<int>(std::floor(cx - rx)) - 1, top = static_cast<int>(std::floor(cy - ry)) - 1;
     return {left, top, static_cast<int>(std::ceil(cx + rx)) + 1 - left, static_cast<int>(std::ceil(cy + ry)) + 1 - top};
+}
+
+bool DrawCommand::Hides(PixelRect area) const {
+    if (Bounds().Intersection(area) != area) return false;
+    if (kind == Kind::Fill) return a == 255;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    return kind == Kind::Copy && texture && SDL_GetTextureBlendMode(texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
 }
 
 }  // namespace sugarloop

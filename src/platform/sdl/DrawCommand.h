@@ -37,6 +37,8 @@ struct DrawCommand {
 
     // The pixels this command can change.
     PixelRect Bounds() const;
+    // Covers the whole `area` with opaque pixels: nothing under it shows there.
+    bool Hides(PixelRect area) const;
     bool operator==(const DrawCommand&) const = default;
 };
 

@@ -106,12 +106,7 @@ void FrameComposer::Paint(PixelRect area, PixelRect content, const std::vector<D
 size_t FrameComposer::FirstSeen(PixelRect area, const std::vector<DrawCommand>& commands) {
     // Under the last command that covers the whole area with opaque pixels nothing shows.
     for (size_t i = commands.size(); i-- > 0;) {
-        const DrawCommand& c = commands[i];
-        if (c.Bounds().Intersection(area) != area) continue;
-        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-        if (c.kind == DrawCommand::Kind::Copy) SDL_GetTextureBlendMode(c.texture, &mode);
-        const bool opaque = c.kind == DrawCommand::Kind::Fill ? c.a == 255 : c.kind == DrawCommand::Kind::Copy && mode == SDL_BLENDMODE_NONE;
-        if (opaque) return i;
+        if (commands[i].Hides(area)) return i;
     }
     return 0;
 }

@@ -7,10 +7,15 @@ namespace sugarloop {
 
 float FramePacer::Wait(double framesPerSecond) {
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
-    const auto due = previous + period;
+    if (!previous) {
+        // The first frame is due at once; it counts as one frame of time.
+        previous = Clock::now();
+        return std::chrono::duration<float>(period).count();
+    }
+    const auto due = *previous + period;
     if (Clock::now() < due) std::this_thread::sleep_until(due);
     const auto now = Clock::now();
-    const float seconds = std::chrono::duration<float>(now - previous).count();
+    const float seconds = std::chrono::duration<float>(now - *previous).count();
     previous = now;
     return std::min(seconds, longestFrame);
 }

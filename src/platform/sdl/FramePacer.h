@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 namespace sugarloop {
 
@@ -11,13 +12,16 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // Sleeps until a frame at `framesPerSecond` is due, then returns the seconds since the
-    // previous frame, at most `longestFrame` so that a stall does not leap the game ahead.
+    // previous frame, at most `longestFrame` so that a stall does not leap the game ahead. The
+    // first call returns at once, with one period.
     float Wait(double framesPerSecond);
+    // The next frame is due at once, like the first.
+    void Restart() { previous.reset(); }
 
     static constexpr float longestFrame = 0.1f;
 
 private:
-    Clock::time_point previous = Clock::now();
+    std::optional<Clock::time_point> previous;
 };
 
 }  // namespace sugarloop

@@ -67,12 +67,14 @@ void SceneRenderer::Draw(World& world) {
     const PixelRect clip{static_cast<int>(std::floor(content.x)), static_cast<int>(std::floor(content.y)),
                          static_cast<int>(std::ceil(content.width)), static_cast<int>(std::ceil(content.height))};
     commands.clear();
+    fetches.clear();
     DrawCommand background;
     background.target = clip;
     background.r = 40, background.g = 24, background.b = 60;
-    commands.push_back(background);
+    Push(background, {});
     DrawSprites(world, fit);
     DrawUI(world, fit);
+    KeepSeen(clip);
     changed = composer.Compose(commands, clip) || changed;
     sprites.EndFrame();
     texts.EndFrame();
@@ -86,6 +88,34 @@ void SceneRenderer::Present() {
 void SceneRenderer::Invalidate() {
     composer.Invalidate();
     changed = true;
+}
+
+void SceneRenderer::ForgetPictures() {
+    // The frame on screen may still name the textures; none of it is reused after this.
+    Invalidate();
+    sprites.Clear();
+}
+
+void SceneRenderer::Push(const DrawCommand& command, Fetch fetch) {
+    commands.push_back(command);
+    fetches.push_back(std::move(fetch));
+}
+
+void SceneRenderer::KeepSeen(PixelRect content) {
+    size_t first = 0;
+    std::vector<bool> fetched(commands.size(), true);
+    for (size_t i = commands.size(); i-- > 0;) {
+        if (fetches[i]) fetched[i] = fetches[i](commands[i]);
+        if (fetched[i] && commands[i].Hides(content)) {
+            first = i;
+            break;
+        }
+    }
+    size_t kept = 0;
+    for (size_t i = first; i < commands.size(); ++i) {
+        if (fetched[i]) commands[kept++] = commands[i];
+    }
+    commands.resize(kept);
 }
 
 void SceneRenderer::DrawSprites(World& world, const Letterbox& fit) {
@@ -130,35 +160,37 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, Rect dst, int flip,
     const double degrees = -static_cast<double>(angle);
     const int quarters = static_cast<int>(degrees / 90);
     const bool byQuarters = flip == 0 && quarters == degrees / 90;
+    DrawCommand copy = Tinted(DrawCommand::Kind::Copy, nullptr, sprite.color);
+    copy.target = upright;
+    const std::string* name = &sprite.sprite;
     if (byQuarters && quarters % 4 == 0) {
         // Whole turns are plain copies, for the renderer too.
-        SDL_Texture* texture = sprites.Sized(sprite.sprite, rasterWidth, rasterHeight, 1, upright.width, upright.height);
-        if (!texture) return;
-        DrawCommand copy = Tinted(DrawCommand::Kind::Copy, texture, sprite.color);
-        copy.target = upright;
-        commands.push_back(copy);
+        Push(copy, [this, name, rasterWidth, rasterHeight, upright](DrawCommand& c) {
+            c.texture = sprites.Sized(*name, rasterWidth, rasterHeight, 1, upright.width, upright.height);
+            return c.texture != nullptr;
+        });
         return;
     }
-    if (byQuarters) {
-        // Turned by quarters (the board's frame): the same picture every frame, turned once and
-        // kept, where the software renderer would turn it anew for every copy.
-        SDL_Texture* texture =
-            sprites.Turned(sprite.sprite, rasterWidth, rasterHeight, upright.width, upright.height, (quarters % 4 + 4) % 4);
-        if (texture) {
-            const PixelRect placed = TurnedPlacement(upright.width, upright.height, degrees, dst.width / 2, dst.height / 2);
-            DrawCommand copy = Tinted(DrawCommand::Kind::Copy, texture, sprite.color);
-            copy.target = {upright.x + placed.x, upright.y + placed.y, placed.width, placed.height};
-            commands.push_back(copy);
-            return;
+    Push(copy, [this, name, rasterWidth, rasterHeight, upright, dst, degrees, quarters, byQuarters, flip](DrawCommand& c) {
+        if (byQuarters) {
+            // Turned by quarters (the board's frame): the same picture every frame, turned once
+            // and kept, where the software renderer would turn it anew for every copy.
+            if (SDL_Texture* texture =
+                    sprites.Turned(*name, rasterWidth, rasterHeight, upright.width, upright.height, (quarters % 4 + 4) % 4)) {
+                const PixelRect placed = TurnedPlacement(upright.width, upright.height, degrees, dst.width / 2, dst.height / 2);
+                c.texture = texture;
+                c.target = {upright.x + placed.x, upright.y + placed.y, placed.width, placed.height};
+                return true;
+            }
         }
-    }
-    SDL_Texture* texture = sprites.Get(sprite.sprite, rasterWidth, rasterHeight);
-    if (!texture) return;
-    DrawCommand turned = Tinted(DrawCommand::Kind::Turned, texture, sprite.color);
-    turned.area = dst;
-    turned.angle = static_cast<float>(degrees);
-    turned.flip = flip;
-    commands.push_back(turned);
+        c.texture = sprites.Get(*name, rasterWidth, rasterHeight);
+        c.kind = DrawCommand::Kind::Turned;
+        c.target = {};
+        c.area = dst;
+        c.angle = static_cast<float>(degrees);
+        c.flip = flip;
+        return c.texture != nullptr;
+    });
 }
 
 void SceneRenderer::DrawUI(World& world, const Letterbox& fit) {
@@ -181,30 +213,40 @@ void SceneRenderer::DrawImage(const Image& image, Rect area) {
         rectangle.target = Truncated(area.x, area.y, area.width * fill, area.height);
         rectangle.target.width = std::max(rectangle.target.width, 1);
         rectangle.target.height = std::max(rectangle.target.height, 1);
-        commands.push_back(rectangle);
+        Push(rectangle, {});
         return;
     }
+    const std::string* name = &image.sprite;
+    const int rasterWidth = Pixels(area.width), rasterHeight = Pixels(area.height);
     if (image.fill == Image::Fill::Radial && fill < 1) {
-        SDL_Texture* texture = sprites.Get(image.sprite, Pixels(area.width), Pixels(area.height));
-        if (!texture) return;
-        DrawCommand radial = Tinted(DrawCommand::Kind::Radial, texture, image.color);
+        DrawCommand radial = Tinted(DrawCommand::Kind::Radial, nullptr, image.color);
         radial.area = area;
         radial.fill = fill;
-        commands.push_back(radial);
+        Push(radial, [this, name, rasterWidth, rasterHeight](DrawCommand& c) {
+            c.texture = sprites.Get(*name, rasterWidth, rasterHeight);
+            return c.texture != nullptr;
+        });
         return;
     }
-    const PixelRect target = Truncated(area.x, area.y, area.width * fill, area.height);
-    SDL_Texture* texture = sprites.Sized(image.sprite, Pixels(area.width), Pixels(area.height), fill, target.width, target.height);
-    if (!texture) return;
-    DrawCommand copy = Tinted(DrawCommand::Kind::Copy, texture, image.color);
-    copy.target = target;
-    commands.push_back(copy);
+    DrawCommand copy = Tinted(DrawCommand::Kind::Copy, nullptr, image.color);
+    copy.target = Truncated(area.x, area.y, area.width * fill, area.height);
+    Push(copy, [this, name, rasterWidth, rasterHeight, fill](DrawCommand& c) {
+        c.texture = sprites.Sized(*name, rasterWidth, rasterHeight, fill, c.target.width, c.target.height);
+        return c.texture != nullptr;
+    });
 }
 
 void SceneRenderer::DrawText(const Text& text, Rect area, float scale) {
     if (text.color.a <= 0) return;
+    DrawCommand copy;
+    copy.kind = DrawCommand::Kind::Copy;
+    copy.a = Channel(text.color.a);
+    Push(copy, [this, &text, area, scale](DrawCommand& c) { return PlaceLabel(text, area, scale, c); });
+}
+
+bool SceneRenderer::PlaceLabel(const Text& text, Rect area, float scale, DrawCommand& copy) {
     const TextCache::Label* label = texts.Get(text, scale, static_cast<int>(area.width));
-    if (!label) return;
+    if (!label) return false;
     float x = area.x, y = area.y;
     switch (text.horizontal) {
         case Text::Horizontal::Left: break;
@@ -216,12 +258,9 @@ void SceneRenderer::DrawText(const Text& text, Rect area, float scale) {
         case Text::Vertical::Middle: y += (area.height - label->height) / 2; break;
         case Text::Vertical::Bottom: y += area.height - label->height; break;
     }
-    DrawCommand copy;
-    copy.kind = DrawCommand::Kind::Copy;
     copy.texture = label->texture;
-    copy.a = Channel(text.color.a);
     copy.target = {static_cast<int>(std::round(x)), static_cast<int>(std::round(y)), label->width, label->height};
-    commands.push_back(copy);
+    return true;
 }
 
 }  // namespace sugarloop

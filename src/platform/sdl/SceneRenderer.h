@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/Letterbox.h"
@@ -36,6 +37,11 @@ public:
     void Present();
     // The window lost its pixels (uncovered, resized): the next frame is drawn and shown whole.
     void Invalidate();
+    // Sprite rasters are kept in `cacheFolder` between runs.
+    void KeepRastersIn(std::filesystem::path cacheFolder) { sprites.KeepRastersIn(std::move(cacheFolder)); }
+    // A new scene comes in: the pictures of the one before are let go, and the next frame is
+    // drawn whole.
+    void ForgetPictures();
 
 private:
     void DrawSprites(World& world, const Letterbox& fit);
@@ -44,13 +50,23 @@ private:
     void DrawUI(World& world, const Letterbox& fit);
     void DrawImage(const Image& image, Rect area);
     void DrawText(const Text& text, Rect area, float scale);
+    // Gives the label's command its texture and place.
+    bool PlaceLabel(const Text& text, Rect area, float scale, DrawCommand& copy);
+    // Gives a command its texture (and the shape that texture decides); false drops it.
+    using Fetch = std::function<bool(DrawCommand&)>;
+    void Push(const DrawCommand& command, Fetch fetch);
+    // Textures are fetched from the top of the frame down, as far as the first command that
+    // hides everything under it: what it hides is left out, and needs no texture at all.
+    void KeepSeen(PixelRect content);
 
     SDL_Renderer* renderer;
     SpriteCache sprites;
     TextCache texts;
     FrameComposer composer;
-    // This frame's commands, kept between frames for their storage.
+    // This frame's commands, kept between frames for their storage, and how each gets its
+    // texture (empty: it has it or needs none).
     std::vector<DrawCommand> commands;
+    std::vector<Fetch> fetches;
     bool changed = true;
 };
 

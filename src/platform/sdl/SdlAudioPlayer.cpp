@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <spdlog/spdlog.h>
+
+#include "platform/sdl/MixerLibrary.h"
 
 namespace sugarloop {
 
@@ -19,27 +20,33 @@ bool IsClipName(std::string_view clip) {
 }  // namespace
 
 SdlAudioPlayer::SdlAudioPlayer(std::filesystem::path folder) : folder(std::move(folder)) {
+    std::string error;
+    mix = MixerLibrary::Get(error);
+    if (!mix) {
+        spdlog::warn("no sound: {}", error);
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         spdlog::warn("no sound: {}", SDL_GetError());
         return;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        spdlog::warn("no sound: {}", Mix_GetError());
+    if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        spdlog::warn("no sound: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(24);
+    mix->allocateChannels(24);
     ready = true;
 }
 
 SdlAudioPlayer::~SdlAudioPlayer() {
     if (!ready) return;
-    Mix_HaltChannel(-1);
+    mix->haltChannel(-1);
     StopMusic();
     for (auto& [name, chunk] : chunks) {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) mix->freeChunk(chunk);
     }
-    Mix_CloseAudio();
+    mix->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -49,7 +56,7 @@ std::filesystem::path SdlAudioPlayer::FileFor(std::string_view clip) const {
 
 Mix_Chunk* SdlAudioPlayer::Chunk(std::string_view clip) {
     if (auto it = chunks.find(clip); it != chunks.end()) return it->second;
-    Mix_Chunk* chunk = IsClipName(clip) ? Mix_LoadWAV(FileFor(clip).c_str()) : nullptr;
+    Mix_Chunk* chunk = IsClipName(clip) ? mix->loadWavRw(SDL_RWFromFile(FileFor(clip).c_str(), "rb"), 1) : nullptr;
     if (!chunk) spdlog::warn("no sound clip \"{}\" in {}", clip, folder.string());
     chunks.emplace(std::string(clip), chunk);
     return chunk;
@@ -59,27 +66,27 @@ void SdlAudioPlayer::PlayOneShot(std::string_view clip, float volume) {
     if (!ready) return;
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return;
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel >= 0) Mix_Volume(channel, MixerVolume(volume * soundVolume));
+    const int channel = mix->playChannelTimed(-1, chunk, 0, -1);
+    if (channel >= 0) mix->volume(channel, MixerVolume(volume * soundVolume));
 }
 
 void SdlAudioPlayer::PlayMusic(std::string_view clip, bool loop) {
-    if (!ready || (music && clip == musicClip && Mix_PlayingMusic())) return;
+    if (!ready || (music && clip == musicClip && mix->playingMusic())) return;
     StopMusic();
     if (!IsClipName(clip)) return;
-    music = Mix_LoadMUS(FileFor(clip).c_str());
+    music = mix->loadMusic(FileFor(clip).c_str());
     if (!music) {
-        spdlog::warn("no music \"{}\": {}", clip, Mix_GetError());
+        spdlog::warn("no music \"{}\": {}", clip, SDL_GetError());
         return;
     }
     musicClip = clip;
-    Mix_PlayMusic(music, loop ? -1 : 1);
+    mix->playMusic(music, loop ? -1 : 1);
 }
 
 void SdlAudioPlayer::StopMusic() {
     if (!music) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(music);
+    mix->haltMusic();
+    mix->freeMusic(music);
     music = nullptr;
     musicClip.clear();
 }
@@ -87,7 +94,7 @@ void SdlAudioPlayer::StopMusic() {
 void SdlAudioPlayer::SetSoundVolume(float volume) { soundVolume = std::clamp(volume, 0.0f, 1.0f); }
 
 void SdlAudioPlayer::SetMusicVolume(float volume) {
-    if (ready) Mix_VolumeMusic(MixerVolume(volume));
+    if (ready) mix->volumeMusic(MixerVolume(volume));
 }
 
 }  // namespace sugarloop

@@ -12,8 +12,11 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace sugarloop {
 
-// Plays the clips of the sound folder (<clip>.wav) through SDL_mixer. Without a sound device
-// the game goes on silently; a clip that is missing is reported once.
+class MixerLibrary;
+
+// Plays the clips of the sound folder (<clip>.wav) through SDL_mixer, which is loaded when the
+// first player is made. Without SDL_mixer or a sound device the game goes on silently; a clip
+// that is missing is reported once.
 class SdlAudioPlayer final : public AudioPlayer {
 public:
     explicit SdlAudioPlayer(std::filesystem::path folder);
@@ -34,6 +37,7 @@ private:
     std::filesystem::path FileFor(std::string_view clip) const;
 
     std::filesystem::path folder;
+    const MixerLibrary* mix = nullptr;
     bool ready = false;
     float soundVolume = 1;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks;

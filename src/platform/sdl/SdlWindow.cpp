@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/RectTransform.h"
+#include "platform/sdl/RendererVerdict.h"
 
 namespace sugarloop {
 
@@ -31,9 +33,17 @@ std::string SoftwareOpenGl(SDL_Renderer* renderer) {
     const bool cpu = n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos || n.find("Software") != n.npos;
     return cpu ? std::string(n) : std::string();
 }
+
+// Where the window opens: the video driver and its display.
+std::string DisplayName() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    if (!display) display = std::getenv("DISPLAY");
+    return std::string(driver ? driver : "?") + " " + (display ? display : "");
+}
 }  // namespace
 
-SdlWindow::SdlWindow(const std::string& title, int width, int height) {
+SdlWindow::SdlWindow(const std::string& title, int width, int height, const std::filesystem::path& verdictFile) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touch is read as touch and the mouse as the mouse: SDL copies neither into the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -47,18 +57,29 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
         if (!window) Fail("could not open the window");
         SDL_SetWindowMinimumSize(window, 180, 320);
     };
-    open();
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    // OpenGL emulated on the CPU costs several times what SDL's own software drawing does, unless
-    // the player chose a renderer (SDL_RENDER_DRIVER).
-    if (const std::string cpuGl = renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) ? SoftwareOpenGl(renderer) : "";
-        !cpuGl.empty()) {
-        spdlog::info("OpenGL runs on the CPU here ({}); drawing with SDL's software renderer", cpuGl);
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
+    const auto software = [&] {
+        // The window's pixels go to the screen as they are, not through OpenGL either.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         open();
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    };
+    // OpenGL emulated on the CPU costs several times what SDL's own software drawing does; the
+    // player's choice of renderer (SDL_RENDER_DRIVER) goes first.
+    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    const RendererVerdict verdict(verdictFile, DisplayName());
+    if (const std::string reason = chosen ? "" : verdict.SoftwareReason(); !reason.empty()) {
+        spdlog::info("{}: drawing with SDL's software renderer", reason);
+        software();
+    } else {
+        open();
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (const std::string cpuGl = renderer && !chosen ? SoftwareOpenGl(renderer) : ""; !cpuGl.empty()) {
+            spdlog::info("OpenGL runs on the CPU here ({}); drawing with SDL's software renderer", cpuGl);
+            verdict.RecordCpuOpenGl(cpuGl);
+            SDL_DestroyRenderer(renderer);
+            SDL_DestroyWindow(window);
+            software();
+        }
     }
     if (!renderer) {
         spdlog::warn("no accelerated renderer ({}), drawing in software", SDL_GetError());

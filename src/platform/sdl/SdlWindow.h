@@ -14,7 +14,8 @@ namespace sugarloop {
 // here and shut down with the window. Throws std::runtime_error naming what SDL could not do.
 class SdlWindow {
 public:
-    SdlWindow(const std::string& title, int width, int height);
+    // `verdictFile` keeps, between runs, that OpenGL runs on the CPU here (see RendererVerdict).
+    SdlWindow(const std::string& title, int width, int height, const std::filesystem::path& verdictFile = {});
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <SDL.h>
@@ -18,6 +19,7 @@ constexpr uint64_t keepFrames = 600;
 // Stretched copies come and go with every step of an animated scale.
 constexpr uint64_t keepSizedFrames = 120;
 constexpr int largest = 2048;
+constexpr size_t smallRasterBytes = 64 * 1024;
 
 bool IsSpriteName(const std::string& name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
@@ -29,12 +31,18 @@ bool IsSpriteName(const std::string& name) {
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder)
     : renderer(renderer), folder(std::move(folder)) {}
 
-SpriteCache::~SpriteCache() {
+SpriteCache::~SpriteCache() { Clear(); }
+
+void SpriteCache::Destroy(const Entry& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    SDL_FreeSurface(entry.raster);
+}
+
+void SpriteCache::Clear() {
     for (auto& [key, entry] : sized) SDL_DestroyTexture(entry.texture);
-    for (auto& [key, entry] : rasters) {
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-        SDL_FreeSurface(entry.raster);
-    }
+    for (auto& [key, entry] : rasters) Destroy(entry);
+    sized.clear();
+    rasters.clear();
 }
 
 SDL_Surface* SpriteCache::Decode(const std::string& encoded, int width, int height) {
@@ -57,24 +65,64 @@ int SpriteCache::Step(int pixels) {
     return std::min(largest, (n + step - 1) / step * step);
 }
 
-const std::string* SpriteCache::Source(const std::string& sprite) {
-    auto [it, inserted] = sources.try_emplace(sprite);
-    if (inserted && pictures) {
-        if (auto picture = pictures->Find(sprite)) it->second = *picture;
+std::optional<std::string> SpriteCache::ReadSvg(const std::string& sprite) const {
+    if (pictures) {
+        if (auto picture = pictures->Find(sprite)) return *picture;
     }
-    if (inserted && !it->second) {
-        // Names are plain words: nothing outside the sprite folder can be reached through one.
-        std::ifstream in;
-        if (IsSpriteName(sprite)) in.open(folder / (sprite + ".svg"), std::ios::binary);
-        if (in) {
-            std::ostringstream text;
-            text << in.rdbuf();
-            it->second = text.str();
+    // Names are plain words: nothing outside the sprite folder can be reached through one.
+    if (!IsSpriteName(sprite)) return std::nullopt;
+    std::ifstream in(folder / (sprite + ".svg"), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const uint64_t* SpriteCache::ContentHash(const std::string& sprite) {
+    auto [it, inserted] = hashes.try_emplace(sprite);
+    if (inserted) {
+        if (const auto svg = ReadSvg(sprite)) {
+            it->second = RasterCache::Hash(*svg);
         } else {
             spdlog::warn("no sprite \"{}\" in {}", sprite, folder.string());
         }
     }
     return it->second ? &*it->second : nullptr;
+}
+
+SDL_Surface* SpriteCache::Pixels(const std::string& sprite, int width, int height, Entry& entry) {
+    if (entry.raster) return entry.raster;
+    const uint64_t* hash = ContentHash(sprite);
+    if (!hash) return nullptr;
+    const int w = Step(width), h = Step(height);
+    if (const RasterCache::Found found = disk.Load(sprite, *hash, w, h); found.raster) {
+        entry.raster = found.raster;
+        entry.opaque = found.opaque;
+    } else {
+        const auto svg = ReadSvg(sprite);
+        SDL_Surface* surface = nullptr;
+        if (svg) surface = Decode(*svg, w, h);
+        if (!surface) {
+            spdlog::warn("sprite \"{}\" could not be drawn: {}", sprite, IMG_GetError());
+            hashes[sprite].reset();
+            return nullptr;
+        }
+        // Kept under what was drawn, should the file have changed since it was first read.
+        hashes[sprite] = RasterCache::Hash(*svg);
+        entry.raster = surface;
+        entry.opaque = Opaque(surface);
+        entry.keepRaster = !disk.Store(sprite, *hashes[sprite], w, h, *surface, entry.opaque);
+    }
+    entry.width = entry.raster->w;
+    entry.height = entry.raster->h;
+    return entry.raster;
+}
+
+void SpriteCache::Release(Entry& entry) {
+    // Small rasters (pieces, icons) are the ones stretched anew as they animate: they stay.
+    if (entry.keepRaster || static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4 <= smallRasterBytes) return;
+    SDL_FreeSurface(entry.raster);
+    entry.raster = nullptr;
 }
 
 SpriteCache::Entry* SpriteCache::Raster(const std::string& sprite, int width, int height) {
@@ -83,43 +131,47 @@ SpriteCache::Entry* SpriteCache::Raster(const std::string& sprite, int width, in
         it->second.lastUsed = frame;
         return &it->second;
     }
-    const std::string* svg = Source(sprite);
-    if (!svg) return nullptr;
-    SDL_Surface* surface = Decode(*svg, std::get<1>(key), std::get<2>(key));
-    if (!surface) {
-        spdlog::warn("sprite \"{}\" could not be drawn: {}", sprite, IMG_GetError());
-        sources[sprite].reset();
-        return nullptr;
-    }
-    return &(rasters[key] = {surface, nullptr, Opaque(surface), frame});
+    Entry entry;
+    if (!Pixels(sprite, width, height, entry)) return nullptr;
+    entry.lastUsed = frame;
+    return &(rasters[key] = entry);
 }
 
-SDL_Texture* SpriteCache::Upload(SDL_Surface* surface, bool opaque) {
+SDL_Texture* SpriteCache::Upload(SDL_Surface* surface, bool opaque, const std::function<void()>& doneWithSurface) {
     SDL_Texture* texture = nullptr;
     if (opaque) {
         // In the window's own format an opaque picture is copied as it is, not converted on every
         // copy; dropping an alpha that is full everywhere loses nothing.
         const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer));
         if (SDL_Surface* same = SDL_ConvertSurfaceFormat(surface, format, 0)) {
+            // The pictures are the big ones: no more than two copies at a time.
+            doneWithSurface();
             texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, same->w, same->h);
             if (texture && SDL_UpdateTexture(texture, nullptr, same->pixels, same->pitch) != 0) {
                 SDL_DestroyTexture(texture);
                 texture = nullptr;
             }
             SDL_FreeSurface(same);
+            if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            return texture;
         }
     }
-    if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
-    if (!texture) return nullptr;
+    texture = SDL_CreateTextureFromSurface(renderer, surface);
+    doneWithSurface();
     // Opaque pictures (the backgrounds) are copied, not blended: far cheaper in software.
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (texture) SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return texture;
 }
 
 SDL_Texture* SpriteCache::Get(const std::string& sprite, int width, int height) {
     Entry* entry = Raster(sprite, width, height);
     if (!entry) return nullptr;
-    if (!entry->texture) entry->texture = Upload(entry->raster, entry->opaque);
+    if (!entry->texture) {
+        if (SDL_Surface* raster = Pixels(sprite, width, height, *entry)) {
+            entry->texture = Upload(raster, entry->opaque, [entry] { Release(*entry); });
+        }
+    }
+    Release(*entry);
     return entry->texture;
 }
 
@@ -128,18 +180,25 @@ SDL_Texture* SpriteCache::Sized(const std::string& sprite, int rasterWidth, int 
     if (width <= 0 || height <= 0) return nullptr;
     Entry* entry = Raster(sprite, rasterWidth, rasterHeight);
     if (!entry) return nullptr;
-    SDL_Surface* raster = entry->raster;
-    const int columns = std::clamp(static_cast<int>(std::lround(raster->w * share)), 1, raster->w);
-    if (columns == raster->w && width == raster->w && height == raster->h) return Get(sprite, rasterWidth, rasterHeight);
-    const SizedKey key{sprite, raster->w, raster->h, columns, width, height, -1};
+    const int columns = std::clamp(static_cast<int>(std::lround(entry->width * share)), 1, entry->width);
+    if (columns == entry->width && width == entry->width && height == entry->height) {
+        return Get(sprite, rasterWidth, rasterHeight);
+    }
+    const SizedKey key{sprite, entry->width, entry->height, columns, width, height, -1};
     if (auto it = sized.find(key); it != sized.end()) {
         it->second.lastUsed = frame;
+        Release(*entry);
         return it->second.texture;
     }
     // The same linear stretch the renderer makes of a blended picture, done once.
-    SDL_Surface* stretched = Stretch(raster, columns, width, height);
-    SDL_Texture* texture = stretched ? Upload(stretched, entry->opaque) : nullptr;
-    SDL_FreeSurface(stretched);
+    SDL_Surface* raster = Pixels(sprite, rasterWidth, rasterHeight, *entry);
+    SDL_Surface* stretched = raster ? Stretch(raster, columns, width, height) : nullptr;
+    Release(*entry);
+    SDL_Texture* texture = stretched ? Upload(stretched, entry->opaque, [&stretched] {
+        SDL_FreeSurface(stretched);
+        stretched = nullptr;
+    })
+                                     : nullptr;
     if (texture) sized[key] = {texture, frame};
     return texture;
 }
@@ -148,12 +207,14 @@ SDL_Texture* SpriteCache::Turned(const std::string& sprite, int rasterWidth, int
                                  int quarterTurns) {
     if (width <= 0 || height <= 0) return nullptr;
     Entry* entry = Raster(sprite, rasterWidth, rasterHeight);
-    if (!entry || entry->opaque) return nullptr;
-    SDL_Surface* raster = entry->raster;
-    const SizedKey key{sprite, raster->w, raster->h, raster->w, width, height, quarterTurns};
-    if (auto it = sized.find(key); it != sized.end()) {
-        it->second.lastUsed = frame;
-        return it->second.texture;
+    if (!entry) return nullptr;
+    const SizedKey key{sprite, entry->width, entry->height, entry->width, width, height, quarterTurns};
+    auto it = sized.find(key);
+    if (it != sized.end()) it->second.lastUsed = frame;
+    SDL_Surface* raster = entry->opaque || it != sized.end() ? nullptr : Pixels(sprite, rasterWidth, rasterHeight, *entry);
+    if (!raster) {
+        Release(*entry);
+        return it != sized.end() ? it->second.texture : nullptr;
     }
     // The renderer turns the picture as it is when it has the drawn size, and otherwise first
     // stretches it and takes the stretched copy to ARGB8888.
@@ -167,6 +228,7 @@ SDL_Texture* SpriteCache::Turned(const std::string& sprite, int rasterWidth, int
     }
     SDL_Surface* turned = upright ? Turn(upright, quarterTurns) : nullptr;
     SDL_FreeSurface(upright);
+    Release(*entry);
     if (!turned) return nullptr;
     // Of the turned picture's own format: the blending from it is then the renderer's own.
     SDL_Texture* texture = SDL_CreateTexture(renderer, turned->format->format, SDL_TEXTUREACCESS_STATIC, turned->w, turned->h);
@@ -239,8 +301,7 @@ void SpriteCache::EndFrame() {
     });
     std::erase_if(rasters, [this](auto& item) {
         if (frame - item.second.lastUsed < keepFrames) return false;
-        if (item.second.texture) SDL_DestroyTexture(item.second.texture);
-        SDL_FreeSurface(item.second.raster);
+        Destroy(item.second);
         return true;
     });
 }

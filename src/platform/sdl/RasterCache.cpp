@@ -1,0 +1,156 @@
+#include "platform/sdl/RasterCache.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+
+namespace sugarloop {
+
+namespace {
+constexpr char magic[8] = {'S', 'L', 'R', 'A', 'S', 'T', 'E', 'R'};
+// Raised whenever the layout of the file or the meaning of its pixels changes.
+constexpr uint32_t formatVersion = 1;
+constexpr int largest = 4096;
+
+struct Header {
+    char magic[8];
+    uint32_t version;
+    // SDL_image's version: another rasteriser may draw other pixels.
+    uint32_t rasteriser;
+    uint32_t pixelFormat;
+    int32_t width;
+    int32_t height;
+    uint32_t opaque;
+    uint64_t contentHash;
+    uint64_t pixelsHash;
+};
+
+uint32_t RasteriserVersion() {
+    const SDL_version* v = IMG_Linked_Version();
+    return static_cast<uint32_t>(v->major) << 16 | static_cast<uint32_t>(v->minor) << 8 | v->patch;
+}
+
+// Rows of `width` pixels, without the surface's padding.
+uint64_t HashRows(const SDL_Surface& surface) {
+    uint64_t hash = 14695981039346656037ull;
+    const size_t row = static_cast<size_t>(surface.w) * 4;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* bytes = static_cast<const unsigned char*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch;
+        for (size_t i = 0; i + 8 <= row; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            hash = (hash ^ word) * 1099511628211ull;
+            hash ^= hash >> 29;
+        }
+        for (size_t i = row / 8 * 8; i < row; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    }
+    return hash;
+}
+}  // namespace
+
+RasterCache::RasterCache(std::filesystem::path folder) : folder(std::move(folder)) {}
+
+uint64_t RasterCache::Hash(std::string_view bytes) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
+std::filesystem::path RasterCache::FileFor(const std::string& sprite, uint64_t contentHash, int width, int height) const {
+    return folder / fmt::format("{}-{:016x}-{}x{}.raster", sprite, contentHash, width, height);
+}
+
+RasterCache::Found RasterCache::Load(const std::string& sprite, uint64_t contentHash, int width, int height) const {
+    if (folder.empty()) return {};
+    std::ifstream in(FileFor(sprite, contentHash, width, height), std::ios::binary);
+    Header header{};
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return {};
+    if (std::memcmp(header.magic, magic, sizeof magic) != 0 || header.version != formatVersion ||
+        header.rasteriser != RasteriserVersion() || header.contentHash != contentHash || header.width <= 0 ||
+        header.height <= 0 || header.width > largest || header.height > largest ||
+        SDL_BITSPERPIXEL(header.pixelFormat) != 32 || SDL_ISPIXELFORMAT_INDEXED(header.pixelFormat)) {
+        return {};
+    }
+    SDL_Surface* raster = SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, header.pixelFormat);
+    if (!raster) return {};
+    const auto row = static_cast<std::streamsize>(header.width) * 4;
+    bool whole = true;
+    for (int y = 0; y < header.height && whole; ++y) {
+        whole = static_cast<bool>(in.read(static_cast<char*>(raster->pixels) + static_cast<ptrdiff_t>(y) * raster->pitch, row));
+    }
+    // Nothing may follow the pixels, and they must be the ones written.
+    if (!whole || in.peek() != std::ifstream::traits_type::eof() || HashRows(*raster) != header.pixelsHash) {
+        SDL_FreeSurface(raster);
+        return {};
+    }
+    return {raster, header.opaque != 0};
+}
+
+bool RasterCache::Store(const std::string& sprite, uint64_t contentHash, int width, int height, const SDL_Surface& raster,
+                        bool opaque) const {
+    if (folder.empty() || raster.format->BitsPerPixel != 32) return false;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const std::filesystem::path file = FileFor(sprite, contentHash, width, height);
+    // Written whole under a name of its own first: a reader never sees half a file, and runs
+    // side by side do not write into each other's.
+    const std::filesystem::path partial = fmt::format("{}.{}.partial", file.string(), getpid());
+    Header header{};
+    std::memcpy(header.magic, magic, sizeof magic);
+    header.version = formatVersion;
+    header.rasteriser = RasteriserVersion();
+    header.pixelFormat = raster.format->format;
+    header.width = raster.w;
+    header.height = raster.h;
+    header.opaque = opaque ? 1 : 0;
+    header.contentHash = contentHash;
+    header.pixelsHash = HashRows(raster);
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        const auto row = static_cast<std::streamsize>(raster.w) * 4;
+        for (int y = 0; y < raster.h && out; ++y) {
+            out.write(static_cast<const char*>(raster.pixels) + static_cast<ptrdiff_t>(y) * raster.pitch, row);
+        }
+        if (!out.flush()) {
+            out.close();
+            std::filesystem::remove(partial, error);
+            return false;
+        }
+    }
+    std::filesystem::rename(partial, file, error);
+    if (error) {
+        std::filesystem::remove(partial, error);
+        return false;
+    }
+    RemoveOlder(sprite, file.filename().string(), width, height);
+    return true;
+}
+
+void RasterCache::RemoveOlder(const std::string& sprite, const std::string& kept, int width, int height) const {
+    std::error_code error;
+    if (!names) {
+        names.emplace();
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) names->insert(entry.path().filename().string());
+    }
+    names->insert(kept);
+    const std::string prefix = sprite + "-";
+    const std::string suffix = fmt::format("-{}x{}.raster", width, height);
+    for (auto it = names->lower_bound(prefix); it != names->end() && it->starts_with(prefix);) {
+        // The hash between the two is 16 digits: "a" never takes "a-b"'s files.
+        if (it->size() == prefix.size() + 16 + suffix.size() && it->ends_with(suffix) && *it != kept) {
+            std::filesystem::remove(folder / *it, error);
+            it = names->erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace sugarloop
