@@ -47,6 +47,7 @@ struct AppOptions {
         "                        SECONDS press|move|release X Y   the pointer at X Y\n"
         "                        SECONDS back                     the back key\n"
         "                        SECONDS hint                     drags the move the game would hint\n"
+        "                        SECONDS yes|no                   the answer to the next question\n"
         "                      SECONDS count from the start; X Y are pixels of the 720x1280 portrait\n"
         "                      canvas (0 0 top left), whatever the window's size\n"
         "  --stats             prints start-up time, frame times (p50, p99) and peak memory at exit\n"

@@ -130,6 +130,7 @@ int DesktopGame::Run() {
     SdlWindow window("Sugarloop", options.width.value_or(settings.windowWidth), options.height.value_or(settings.windowHeight),
                      dataDir / "renderer-verdict.txt");
     systemDialogs.SetParent(window.Window());
+    this->dialogs = &systemDialogs;
     // Opened while the loading screen shows; kept until the world is gone.
     std::optional<SqlitePlayerPrefs> prefs;
 
@@ -233,7 +234,10 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
     // A run with screenshots steps in even frames so that it shows the same moment every time.
     const float frame = options.screenshots.empty() ? elapsed : static_cast<float>(1 / framesPerSecond);
     if (script) {
-        script->Feed(world.clock.unscaledTime + frame, world.input, [&](double at) { ScheduleHintedDrag(world, at); });
+        script->Feed(world.clock.unscaledTime + frame, world.input, [&](double at) { ScheduleHintedDrag(world, at); },
+                     [this](bool yes) {
+                         if (dialogs) dialogs->QueueAnswer(yes);
+                     });
     }
     stats.BeginFrame();
     world.Step(frame);

@@ -17,6 +17,7 @@ class LoadingScene;
 class NativeDialogs;
 class SceneRenderer;
 class SdlEventPump;
+class SdlNativeDialogs;
 class SdlWindow;
 class World;
 
@@ -59,6 +60,8 @@ private:
     std::filesystem::path resources;
     const LoadingScene* loadingScene = nullptr;
     std::optional<InputScript> script;
+    // Where the script's answers to questions go; set while the game runs.
+    SdlNativeDialogs* dialogs = nullptr;
     FrameStats stats;
     double lastActivity = 0;
     Vector3 lastPointer;

@@ -112,6 +112,24 @@ void CheckCloud(Settings& settings, std::vector<std::string>& faults) {
     }
 }
 
+// Likewise the social network: a known backend, and the Graph one only with a web address.
+void CheckSocial(Settings& settings, std::vector<std::string>& faults) {
+    const Settings defaults;
+    if (settings.socialBackend != "embedded" && settings.socialBackend != "graph") {
+        faults.push_back("social.backend needs embedded or graph, not \"" + settings.socialBackend + "\"");
+        settings.socialBackend = defaults.socialBackend;
+    }
+    const std::string& url = settings.socialGraphUrl;
+    if (!url.empty() && !url.starts_with("http://") && !url.starts_with("https://")) {
+        faults.push_back("social.graph_url needs an http:// or https:// address, not \"" + url + "\"");
+        settings.socialGraphUrl = defaults.socialGraphUrl;
+    }
+    if (settings.socialBackend == "graph" && settings.socialGraphUrl.empty()) {
+        faults.push_back("social.backend graph needs social.graph_url; the embedded network is used");
+        settings.socialBackend = defaults.socialBackend;
+    }
+}
+
 void Report(std::string message, std::string* error) {
     spdlog::error("{}", message);
     if (error != nullptr) *error = std::move(message);
@@ -177,6 +195,14 @@ Settings Settings::Parse(std::string_view text, std::string* error) {
         cloud->Text("embedded_path", settings.cloudEmbeddedPath);
     }
     CheckCloud(settings, faults);
+    if (std::optional<Fields> social = Section(root, "social", faults)) {
+        social->Text("backend", settings.socialBackend);
+        social->Text("graph_file", settings.socialGraphFile);
+        social->Text("graph_url", settings.socialGraphUrl);
+        social->Text("app_id", settings.socialAppId);
+        social->Text("client_token", settings.socialClientToken);
+    }
+    CheckSocial(settings, faults);
     if (!faults.empty() && error != nullptr) {
         std::string all;
         for (const std::string& fault : faults) all += (all.empty() ? "" : "; ") + fault;

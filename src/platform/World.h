@@ -13,6 +13,7 @@
 #include "platform/MemoryPlayerPrefs.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ObjectId.h"
+#include "platform/PictureStore.h"
 #include "platform/Random.h"
 #include "platform/RecordingAudioPlayer.h"
 #include "platform/RecordingWebOpener.h"
@@ -84,6 +85,8 @@ public:
     // Draws for looks only, so that what is drawn never changes the rules' sequence.
     Random cosmeticRandom;
     Resources resources;
+    // Pictures that arrived while the game runs (players' avatars), drawn like shipped sprites.
+    PictureStore pictures;
     Input input;
     RoutineScheduler routines{clock};
     int screenWidth = 720;

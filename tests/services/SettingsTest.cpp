@@ -31,7 +31,9 @@ TEST(SettingsTest, ReadsEveryServiceIdentifier) {
                 "fill": false, "load_seconds": 0.25, "reward_amount": 3,
                 "interstitial_countdown_seconds": 2, "rewarded_countdown_seconds": 4},
         "cloud": {"backend": "parse", "server_url": "http://127.0.0.1:1337/parse", "app_id": "sugarloop-test",
-                  "embedded_path": "/tmp/shared-cloud.sqlite"}})");
+                  "embedded_path": "/tmp/shared-cloud.sqlite"},
+        "social": {"backend": "graph", "graph_url": "http://127.0.0.1:4040", "graph_file": "/tmp/graph.json",
+                   "app_id": "game-7", "client_token": "public-7"}})");
     std::string error;
     Settings s = Settings::Load(path, &error);
     EXPECT_TRUE(error.empty()) << error;
@@ -52,6 +54,11 @@ TEST(SettingsTest, ReadsEveryServiceIdentifier) {
     EXPECT_EQ(s.cloudServerUrl, "http://127.0.0.1:1337/parse");
     EXPECT_EQ(s.cloudAppId, "sugarloop-test");
     EXPECT_EQ(s.cloudEmbeddedPath, "/tmp/shared-cloud.sqlite");
+    EXPECT_EQ(s.socialBackend, "graph");
+    EXPECT_EQ(s.socialGraphUrl, "http://127.0.0.1:4040");
+    EXPECT_EQ(s.socialGraphFile, "/tmp/graph.json");
+    EXPECT_EQ(s.socialAppId, "game-7");
+    EXPECT_EQ(s.socialClientToken, "public-7");
 }
 
 struct BadCase {
@@ -71,6 +78,7 @@ TEST_P(SettingsBadFileTest, SaysWhatIsWrongAndKeepsTheDefaults) {
     EXPECT_DOUBLE_EQ(s.httpTimeoutSeconds, Settings{}.httpTimeoutSeconds);
     EXPECT_EQ(s.adRewardAmount, Settings{}.adRewardAmount);
     EXPECT_EQ(s.cloudBackend, Settings{}.cloudBackend);
+    EXPECT_EQ(s.socialBackend, Settings{}.socialBackend);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SettingsBadFileTest,
@@ -80,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsBadFileTest,
                                          BadCase{R"({"ads": 7})", "ads"},
                                          BadCase{R"({"http_timeout_seconds": 0})", "http_timeout_seconds"},
                                          BadCase{R"({"ads": {"reward_amount": -1}})", "reward_amount"},
+                                         BadCase{R"({"social": []})", "social"},
+                                         BadCase{R"({"social": {"backend": "myspace"}})", "social.backend"},
+                                         BadCase{R"({"social": {"backend": "graph", "graph_url": "ftp://x"}})", "social.graph_url"},
+                                         BadCase{R"({"social": {"backend": "graph"}})", "social.backend graph needs social.graph_url"},
                                          // Values that broke the economy or the flow.
                                          BadCase{R"({"ads": {"reward_amount": 2147483647}})",
                                                  "ads.reward_amount 2147483647 is outside 0 to 1000"},

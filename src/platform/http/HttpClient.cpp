@@ -104,6 +104,11 @@ void HttpClient::StartQueued(void* handle, std::set<Transfer*>& running) {
         lib->easySetopt(c, CURLOPT_URL, transfer->call.url.c_str());
         // Only plain and secure HTTP: a settings file must not make us read local files.
         lib->easySetopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+        if (transfer->call.followRedirects) {
+            lib->easySetopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+            lib->easySetopt(c, CURLOPT_MAXREDIRS, 3L);
+            lib->easySetopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        }
         lib->easySetopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
         lib->easySetopt(c, CURLOPT_NOSIGNAL, 1L);
         lib->easySetopt(c, CURLOPT_HTTPHEADER, transfer->headers);

@@ -10,6 +10,8 @@
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include "platform/PictureStore.h"
+
 namespace sugarloop {
 
 namespace {
@@ -43,6 +45,20 @@ void SpriteCache::Clear() {
     rasters.clear();
 }
 
+SDL_Surface* SpriteCache::Decode(const std::string& encoded, int width, int height) {
+    SDL_RWops* data = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+    const bool svg = encoded.find("<svg") != std::string::npos;
+    SDL_Surface* surface = svg ? IMG_LoadSizedSVG_RW(data, width, height) : IMG_Load_RW(data, 0);
+    SDL_RWclose(data);
+    if (!surface || svg) return surface;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) return nullptr;
+    SDL_Surface* sized = Stretch(rgba, rgba->w, width, height);
+    SDL_FreeSurface(rgba);
+    return sized;
+}
+
 int SpriteCache::Step(int pixels) {
     const int n = std::clamp(pixels, 1, largest);
     const int step = n <= 64 ? 8 : n <= 256 ? 16 : 64;
@@ -50,6 +66,9 @@ int SpriteCache::Step(int pixels) {
 }
 
 std::optional<std::string> SpriteCache::ReadSvg(const std::string& sprite) const {
+    if (pictures) {
+        if (auto picture = pictures->Find(sprite)) return *picture;
+    }
     // Names are plain words: nothing outside the sprite folder can be reached through one.
     if (!IsSpriteName(sprite)) return std::nullopt;
     std::ifstream in(folder / (sprite + ".svg"), std::ios::binary);
@@ -82,11 +101,7 @@ SDL_Surface* SpriteCache::Pixels(const std::string& sprite, int width, int heigh
     } else {
         const auto svg = ReadSvg(sprite);
         SDL_Surface* surface = nullptr;
-        if (svg) {
-            SDL_RWops* data = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-            surface = IMG_LoadSizedSVG_RW(data, w, h);
-            SDL_RWclose(data);
-        }
+        if (svg) surface = Decode(*svg, w, h);
         if (!surface) {
             spdlog::warn("sprite \"{}\" could not be drawn: {}", sprite, IMG_GetError());
             hashes[sprite].reset();
