@@ -17,6 +17,14 @@ function sameSecret(given, expected) {
   return crypto.timingSafeEqual(left, right);
 }
 
+function decodeSegment(segment) {
+  try {
+    return decodeURIComponent(segment);
+  } catch {
+    throw GraphError.invalidParameter('The path is not valid percent-encoding');
+  }
+}
+
 function tokenError(message, subcode) {
   return new GraphError(400, 190, message, subcode === undefined ? {} : { subcode });
 }
@@ -33,7 +41,7 @@ class GraphHost {
     try {
       const url = new URL(request.url, this.context.baseUrl);
       const parameters = await requestParameters(request, url);
-      const segments = url.pathname.replace(VERSION_PREFIX, '').split('/').filter(Boolean).map(decodeURIComponent);
+      const segments = url.pathname.replace(VERSION_PREFIX, '').split('/').filter(Boolean).map(decodeSegment);
       await this.route(request, response, segments, parameters);
     } catch (error) {
       if (error instanceof GraphError) {

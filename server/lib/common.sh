@@ -26,13 +26,20 @@ pg_running() {
   [ -f "$(pg_data)/PG_VERSION" ] && as_postgres "$(pg_bin)/pg_ctl" -D "$(pg_data)" status >/dev/null 2>&1
 }
 
+# A process that has exited but is not reaped yet (its parent may be slow to) counts as gone.
+process_running() {
+  local state
+  state=$(sed -n 's/^State:[[:space:]]*\([A-Z]\).*/\1/p' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$state" ] && [ "$state" != Z ]
+}
+
 # A pid from our pid file that is still one of our processes (not a recycled number).
 live_pid() {
   local name=$1 pid
   [ -f "$dir/run/$name.pid" ] || return 1
   pid=$(cat "$dir/run/$name.pid")
   [[ "$pid" =~ ^[0-9]+$ ]] || return 1
-  kill -0 "$pid" 2>/dev/null || return 1
+  process_running "$pid" || return 1
   tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qF -- "$dir" || return 1
   echo "$pid"
 }
@@ -42,10 +49,10 @@ stop_process() {
   pid=$(live_pid "$name") || { rm -f "$dir/run/$name.pid" "$dir/run/$name.port"; return 0; }
   kill -TERM "$pid" 2>/dev/null || true
   for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
+    process_running "$pid" || break
     sleep 0.1
   done
-  if kill -0 "$pid" 2>/dev/null; then
+  if process_running "$pid"; then
     echo "server: $name did not stop in 10 s, killing it" >&2
     kill -KILL "$pid" 2>/dev/null || true
   fi

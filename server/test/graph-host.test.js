@@ -176,6 +176,8 @@ test('bad input gets a clear error and the host goes on', async () => {
   assert.equal((await junkJson.json()).error.code, 100);
   const badFields = await cloud.graph('GET', '/me', { token: mira, params: { fields: 'picture.type(large' } });
   assert.equal(badFields.body.error.code, 100);
+  const badPath = await fetch(`${cloud.graphUrl}/%E0%A4%A/picture`);
+  assert.equal((await badPath.json()).error.code, 100);
   const health = await cloud.graph('GET', '/health');
   assert.deepEqual(health.body, { status: 'ok' });
 });
