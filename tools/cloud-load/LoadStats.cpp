@@ -50,8 +50,13 @@ std::string LoadStats::Kind(const std::string& error) {
     }
     std::string lower = error;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const char* kind : {"connect", "timeout", "timed out", "cancelled", "reset", "empty reply"}) {
-        if (lower.find(kind) != std::string::npos) return kind == std::string("timed out") ? "timeout" : kind;
+    static const std::pair<const char*, const char*> kinds[] = {
+        {"connect", "connect"},          {"timed out", "timeout"},          {"timeout", "timeout"},
+        {"receiving data", "receive"},   {"returned nothing", "empty reply"}, {"reset", "reset"},
+        {"cancelled", "cancelled"},
+    };
+    for (const auto& [text, kind] : kinds) {
+        if (lower.find(text) != std::string::npos) return kind;
     }
     return error.substr(0, 60);
 }
