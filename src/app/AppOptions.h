@@ -40,7 +40,8 @@ struct AppOptions {
         "  --size WxH          window size in pixels (default 540x960)\n"
         "  --screenshot S:FILE saves what is on screen as PNG after S seconds (repeatable)\n"
         "  --quit-after S      ends the run after S seconds (default: after the last screenshot)\n"
-        "  --script FILE       timed input: lines of 'SECONDS press|move|release X Y' or 'SECONDS back'\n"
+        "  --script FILE       timed input: lines of 'SECONDS press|move|release X Y', 'SECONDS back'\n"
+        "                      or 'SECONDS yes|no' (the answer to the next question)\n"
         "  --stats             prints start-up time, frame times (p50, p99) and peak memory at exit\n"
         "  --help              this text\n";
 

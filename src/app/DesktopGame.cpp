@@ -122,6 +122,7 @@ int DesktopGame::Run() {
     SdlNativeDialogs dialogs;
     SdlWindow window("Sugarloop", size.width, size.height);
     dialogs.SetParent(window.Window());
+    this->dialogs = &dialogs;
     // Opened while the loading screen shows; kept until the world is gone.
     std::optional<SqlitePlayerPrefs> prefs;
 
@@ -206,7 +207,10 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
     // A run with screenshots steps in even frames so that it shows the same moment every time.
     const float frame = options.screenshots.empty() ? elapsed : static_cast<float>(1 / framesPerSecond);
     if (script) {
-        script->Feed(world.clock.unscaledTime + frame, world.input, [&](double at) { ScheduleHintedDrag(world, at); });
+        script->Feed(world.clock.unscaledTime + frame, world.input, [&](double at) { ScheduleHintedDrag(world, at); },
+                     [this](bool yes) {
+                         if (dialogs) dialogs->QueueAnswer(yes);
+                     });
     }
     stats.BeginFrame();
     world.Step(frame);

@@ -16,6 +16,7 @@ class GameServices;
 class NativeDialogs;
 class SceneRenderer;
 class SdlEventPump;
+class SdlNativeDialogs;
 class SdlWindow;
 class World;
 
@@ -53,6 +54,8 @@ private:
 
     AppOptions options;
     std::optional<InputScript> script;
+    // Where the script's answers to questions go; set while the game runs.
+    SdlNativeDialogs* dialogs = nullptr;
     FrameStats stats;
     double lastActivity = 0;
     Vector3 lastPointer;

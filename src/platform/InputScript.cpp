@@ -15,6 +15,8 @@ bool ActionNamed(const std::string& word, InputScript::Action& action) {
         {"release", InputScript::Action::Release},
         {"back", InputScript::Action::Back},
         {"hint", InputScript::Action::Hint},
+        {"yes", InputScript::Action::Yes},
+        {"no", InputScript::Action::No},
     };
     for (auto [name, value] : names) {
         if (word == name) {
@@ -45,9 +47,10 @@ std::variant<InputScript, InputScript::Fault> InputScript::Parse(std::string_vie
             return Fault{number, "times must start at 0 or later and not go back"};
         }
         if (!(words >> word) || !ActionNamed(word, e.action)) {
-            return Fault{number, "expected press, move, release, back or hint after the time"};
+            return Fault{number, "expected press, move, release, back, hint, yes or no after the time"};
         }
-        if (e.action != Action::Back && e.action != Action::Hint && !(words >> e.x >> e.y)) {
+        const bool pointer = e.action == Action::Press || e.action == Action::Move || e.action == Action::Release;
+        if (pointer && !(words >> e.x >> e.y)) {
             return Fault{number, "expected x and y after " + word};
         }
         if (words >> word) return Fault{number, "unexpected \"" + word + "\" at the end"};
@@ -56,7 +59,8 @@ std::variant<InputScript, InputScript::Fault> InputScript::Parse(std::string_vie
     return script;
 }
 
-void InputScript::Feed(double seconds, Input& input, const std::function<void(double at)>& onHint) {
+void InputScript::Feed(double seconds, Input& input, const std::function<void(double at)>& onHint,
+                       const std::function<void(bool yes)>& onAnswer) {
     for (; next < events.size() && events[next].at <= seconds; ++next) {
         const Event e = events[next];
         switch (e.action) {
@@ -66,6 +70,10 @@ void InputScript::Feed(double seconds, Input& input, const std::function<void(do
             case Action::Back: input.QueueBack(); break;
             case Action::Hint:
                 if (onHint) onHint(e.at);
+                break;
+            case Action::Yes:
+            case Action::No:
+                if (onAnswer) onAnswer(e.action == Action::Yes);
                 break;
         }
     }

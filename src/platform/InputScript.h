@@ -16,10 +16,11 @@ class Input;
 //   <seconds> press|move|release <x> <y>     (screen pixels of the 720×1280 canvas)
 //   <seconds> back
 //   <seconds> hint                            (drags the move the game would hint)
+//   <seconds> yes|no                          (the answer to the next yes/no question)
 // Seconds count from the start and must not decrease.
 class InputScript {
 public:
-    enum class Action { Press, Move, Release, Back, Hint };
+    enum class Action { Press, Move, Release, Back, Hint, Yes, No };
     struct Event {
         double at = 0;
         Action action = Action::Press;
@@ -35,8 +36,9 @@ public:
     static std::variant<InputScript, Fault> Parse(std::string_view text);
 
     // Queues every event due by `seconds`; a hint is handed to `onHint`, which usually answers
-    // with Schedule.
-    void Feed(double seconds, Input& input, const std::function<void(double at)>& onHint = {});
+    // with Schedule, and an answer to `onAnswer`.
+    void Feed(double seconds, Input& input, const std::function<void(double at)>& onHint = {},
+              const std::function<void(bool yes)>& onAnswer = {});
     // Adds pointer events to come, keeping the script in time order.
     void Schedule(const std::vector<Event>& more);
     bool Finished() const { return next >= events.size(); }

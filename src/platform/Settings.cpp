@@ -111,6 +111,17 @@ Settings Settings::Parse(std::string_view text, std::string* error) {
         Read(*cloud, "app_id", settings.cloudAppId, wrong);
         Read(*cloud, "embedded_path", settings.cloudEmbeddedPath, wrong);
     }
+    if (auto social = root.find("social"); social != root.end()) {
+        if (social->is_object()) {
+            Read(*social, "backend", settings.socialBackend, wrong);
+            Read(*social, "graph_file", settings.socialGraphFile, wrong);
+            Read(*social, "graph_url", settings.socialGraphUrl, wrong);
+            Read(*social, "app_id", settings.socialAppId, wrong);
+            Read(*social, "client_token", settings.socialClientToken, wrong);
+        } else {
+            wrong.push_back("social");
+        }
+    }
     // Values that would hang a request or run time backwards are refused like wrong types.
     const Settings defaults;
     auto refuse = [&](bool bad, const char* key, auto& field, auto fallback) {
@@ -134,6 +145,15 @@ Settings Settings::Parse(std::string_view text, std::string* error) {
     if (settings.cloudBackend == "parse" && (settings.cloudServerUrl.empty() || settings.cloudAppId.empty())) {
         settings.cloudBackend = defaults.cloudBackend;
         wrong.push_back("cloud.backend (parse needs cloud.server_url and cloud.app_id; the embedded cloud is used)");
+    }
+    refuse(settings.socialBackend != "embedded" && settings.socialBackend != "graph", "social.backend (embedded or graph)",
+           settings.socialBackend, defaults.socialBackend);
+    const bool graphAddress = settings.socialGraphUrl.starts_with("http://") || settings.socialGraphUrl.starts_with("https://");
+    refuse(!settings.socialGraphUrl.empty() && !graphAddress, "social.graph_url (an http:// or https:// address)",
+           settings.socialGraphUrl, defaults.socialGraphUrl);
+    if (settings.socialBackend == "graph" && settings.socialGraphUrl.empty()) {
+        settings.socialBackend = defaults.socialBackend;
+        wrong.push_back("social.backend (graph needs social.graph_url; the embedded network is used)");
     }
     if (!wrong.empty() && error != nullptr) {
         std::string names;

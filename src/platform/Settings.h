@@ -40,6 +40,16 @@ public:
     // taken from the data directory.
     std::string cloudEmbeddedPath;
 
+    // The social network: "embedded" (the players of `socialGraphFile`, chosen in an in-game
+    // picker) or "graph" (a Graph API host at `socialGraphUrl`, logged in to with a device code).
+    std::string socialBackend = "embedded";
+    // Empty: the demo graph shipped in the resources. A relative path is taken from the working folder.
+    std::string socialGraphFile;
+    std::string socialGraphUrl;
+    // The game's public identifiers with the Graph host (no secret: every copy of the game holds them).
+    std::string socialAppId = "sugarloop";
+    std::string socialClientToken;
+
     // The override when given (--config); else $XDG_CONFIG_HOME/sugarloop/settings.json; else
     // ~/.config/sugarloop/settings.json.
     static std::filesystem::path Resolve(std::optional<std::filesystem::path> override);

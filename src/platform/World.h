@@ -12,6 +12,7 @@
 #include "platform/MemoryPlayerPrefs.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ObjectId.h"
+#include "platform/PictureStore.h"
 #include "platform/Random.h"
 #include "platform/RecordingAudioPlayer.h"
 #include "platform/RecordingWebOpener.h"
@@ -69,6 +70,8 @@ public:
     Clock clock;
     Random random;
     Resources resources;
+    // Pictures that arrived while the game runs (players' avatars), drawn like shipped sprites.
+    PictureStore pictures;
     Input input;
     RoutineScheduler routines{clock};
     int screenWidth = 720;

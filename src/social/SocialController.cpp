@@ -1,6 +1,13 @@
 #include "social/SocialController.h"
 
+#include <spdlog/spdlog.h>
+
+#include "level/BoostType.h"
 #include "platform/GameObject.h"
+#include "platform/NativeDialogs.h"
+#include "platform/NetworkReachability.h"
+#include "platform/PictureDownloader.h"
+#include "platform/SocialNetwork.h"
 #include "platform/World.h"
 #include "player/BoostKey.h"
 #include "player/ProfileKeys.h"
@@ -10,6 +17,13 @@ namespace sugarloop {
 SocialController* SocialController::Instance = nullptr;
 int SocialController::completedHits = 0;
 
+SocialController::SocialController(Services services)
+    : cloud(&services.cloud),
+      network(&services.network),
+      reachability(&services.reachability),
+      dialogs(&services.dialogs),
+      pictures(services.pictures) {}
+
 void SocialController::Awake() {
     if (Instance && Instance != this) {
         world().Destroy(gameObject());
@@ -18,9 +32,28 @@ void SocialController::Awake() {
     Instance = this;
 }
 
+// The world does not call OnDestroy when it is torn down, so the singleton lets go here.
+SocialController::~SocialController() {
+    if (Instance == this) Instance = nullptr;
+}
+
 void SocialController::Start() {
+    ReadCounts();
+    if (!network) return;
+    network->Init([self = Handle<SocialController>(this)] {
+        if (SocialController* social = self.Get()) social->facebookInited();
+    }, [](bool shown) { spdlog::info("social: the game is {}", shown ? "shown again" : "hidden"); });
+}
+
+void SocialController::Update() {
+    if (!network) return;
+    network->Poll();
+    if (pictures) pictures->Poll();
+}
+
+void SocialController::ReadCounts() {
     const PlayerPrefs& prefs = world().Prefs();
-    auto stock = [&prefs](BoostType type) { return prefs.GetInt(BoostKey(type)); };
+    const auto stock = [&prefs](BoostType type) { return prefs.GetInt(BoostKey(type)); };
     BombCount = stock(BoostType::Bomb);
     ExtraMovesCount = stock(BoostType::ExtraMoves);
     ExtraTimeCount = stock(BoostType::ExtraTime);
@@ -34,12 +67,18 @@ void SocialController::Start() {
     LevelCount = Read(prefs, ProfileKeys::CurrentUnlockedLevel);
 }
 
-// The world does not call OnDestroy when it is torn down, so the singleton lets go here.
-SocialController::~SocialController() {
-    if (Instance == this) Instance = nullptr;
+void SocialController::SetLoggedIn(bool value) { loggedIn = value; }
+
+bool SocialController::Online() const { return reachability && reachability->IsReachable(); }
+
+bool SocialController::LoadingShown() const {
+    const GameObject* indicator = loadingImage.Get();
+    return indicator && indicator->activeSelf();
 }
 
-void SocialController::SetLoggedIn(bool value) { loggedIn = value; }
+void SocialController::ShowLoading(bool shown) {
+    if (GameObject* indicator = loadingImage.Get()) indicator->SetActive(shown);
+}
 
 void SocialController::SendUserBoostData(std::string_view key, std::string_view value) {
     if (!loggedIn || cloud == nullptr) return;

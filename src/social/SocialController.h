@@ -1,23 +1,43 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Component.h"
+#include "platform/Handle.h"
 #include "social/CloudRecords.h"
 
 namespace sugarloop {
 
 class CloudStore;
+class GameObject;
+class NativeDialogs;
+class NetworkReachability;
+class PictureDownloader;
+class SocialNetwork;
+struct SocialResult;
 
-// The social and cloud controller: the long-lived singleton through which the profile reaches
-// the player's cloud records. Every upload is a stepped routine that polls its requests once per
-// frame. While nobody is logged in they change nothing, as a cloud lookup without a user
-// matches no record.
+// The social login and the cloud synchronisation: logs the player in to the social network and
+// to the cloud with that login, downloads and merges the cloud's records into the profile,
+// uploads results and inventory, watches the sequence for failures (undoing a failed first
+// login) and logs out. A long-lived singleton. Every upload is a stepped routine that polls its
+// requests once per frame; while nobody is logged in they change nothing, as a cloud lookup
+// without a user matches no record.
 class SocialController : public Component {
 public:
     using OtherData = std::map<std::string, std::string>;
+    // What the controller talks to; all outlive it.
+    struct Services {
+        SocialNetwork& network;
+        CloudStore& cloud;
+        NetworkReachability& reachability;
+        NativeDialogs& dialogs;
+        // Players' pictures (the friends list shows them); may be none.
+        PictureDownloader* pictures = nullptr;
+    };
 
     static SocialController* Instance;
     // Per-level uploads finished (or failed) since the process started; batches follow it.
@@ -28,18 +48,46 @@ public:
     // The logged-in player's Facebook id, written into new records.
     std::string facebookUserId;
 
-    // The profile's counts when the controller first ran: a new player record starts from them.
+    SocialController() = default;
+    explicit SocialController(Services services);
+    ~SocialController() override;
+
+    // Friends as the friends request returned them (filled by the friends list).
+    std::vector<std::map<std::string, std::string>> Friends;
+    // Shown: a full synchronisation (download and merge); hidden: a quiet refresh (upload only).
+    Handle<GameObject> loadingImage;
+    // The profile's counts when the controller first ran: what a new cloud record starts with.
     int BombCount = 0, ExtraMovesCount = 0, ExtraTimeCount = 0, HandCount = 0, Colorful_bombCount = 0,
         Random_colorCount = 0, PackagesCount = 0, StripesCount = 0, GemsCount = 0, LifesCount = 0, LevelCount = 0;
+    bool showNoNetwork = false;
+    // Raised by any failed step of a login or download; the watchdog acts on it.
+    bool isSomthingWrong = false;
 
-    ~SocialController() override;
+    // The friends and pictures side (scene wiring by the friends list; each may be empty).
+    std::function<void()> requestOwnPicture;
+    std::function<void()> requestFriends;
+    std::function<void()> hideMenuButton;
+    std::function<void()> clearFriends;
+    std::function<void()> hidePictureFrame;
+    // Brings the scene back to its first state after a logout.
+    std::function<void()> reloadScene;
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
+    // Where players' pictures come from; null without one.
+    PictureDownloader* Pictures() const { return pictures; }
+
+    // Logged in to the social network (and so, once the cloud login went through, to the cloud).
     bool IsLoggedIn() const { return loggedIn; }
-    // Set by the login flow once a cloud user is linked, cleared at logout.
+    // Set by the login flow, cleared at logout; tests of the profile alone set it themselves.
     void SetLoggedIn(bool value);
+
+    // The login buttons.
+    void LoginToFacebook();
+    // The "Log Out" answer of the logout question.
+    void FBLogout();
 
     // Sets one text field of the player's record, e.g. ("Gems_", "15"); creates nothing.
     void SendUserBoostData(std::string_view key, std::string_view value);
@@ -52,7 +100,33 @@ public:
     // Upload routines still waiting for the cloud.
     int UploadsRunning() const { return uploadsRunning; }
 
+    // The profile map of a Graph reply for the player ("facebookId", "name", "pictureURL", ...);
+    // entries without a value are left out.
+    static std::map<std::string, std::string> ProfileFromGraph(const std::string& rawReply, const std::string& graphUrl);
+
 private:
+    // Start and login (SocialControllerLogin.cpp).
+    void facebookInited();
+    void LoginCallBack(const SocialResult* result);
+    Routine cloudLogin();
+    // A player who starts logged in with the cloud synchronised before: the cloud login of that
+    // account, then the quiet refresh.
+    Routine ResumeCloudLogin();
+    void FBAPICallBack(const SocialResult& result);
+    Routine saveUserProfile(std::map<std::string, std::string> profile);
+
+    // Synchronisation (SocialControllerSync.cpp).
+    // Makes the local profile the logged-in account's: another account's progress is wiped first.
+    void AdoptAccount();
+    void InitUserData();
+    Routine StartCloudSync();
+    Routine GetUserData();
+    Routine GetUserLevelStars();
+    Routine GetMapData();
+    Routine StopLoginWhenError();
+    // Runs a named routine and waits until it has ended or been stopped.
+    Routine RunAndWait(std::string name, Routine routine);
+
     // The uploads (SocialControllerSaves.cpp).
     Routine saveUserData(std::string key, std::string value);
     Routine SaveUserOtherData(std::string key, OtherData value);
@@ -66,7 +140,24 @@ private:
     std::string CloudUserId() const;
     CloudRecords::Inventory StartingInventory() const;
     void CountLevelUpload();
+    // A new record of the player, from the counts read when the controller first ran.
+    void SaveNewPlayerData();
 
+    // Logout (SocialControllerLogout.cpp).
+    Routine LoadAgain();
+
+    bool Online() const;
+    bool LoadingShown() const;
+    // The network's login is the controller's: its user id goes into new records.
+    void LoggedInToNetwork();
+    void ShowLoading(bool shown);
+    void ReadCounts();
+    void LogOutEverywhere();
+
+    SocialNetwork* network = nullptr;
+    NetworkReachability* reachability = nullptr;
+    NativeDialogs* dialogs = nullptr;
+    PictureDownloader* pictures = nullptr;
     bool loggedIn = false;
     int uploadsRunning = 0;
 };

@@ -131,16 +131,17 @@ void BuildMenuComplete(World& world, GameObject& panel, AnimationManager& contro
 }
 
 void BuildSettings(World& world, GameObject& panel, AnimationManager& controller) {
-    GameObject& card = UiNode::Card(world, panel, 520);
-    UiNode::Caption(world, "Title", card, {0, -170, 0}, 520, "Settings", 60);
-    UiNode::Caption(world, "SoundCaption", card, {-110, -50, 0}, 200, "Sound", 34);
-    UiNode::Caption(world, "MusicCaption", card, {110, -50, 0}, 200, "Music", 34);
-    ChannelToggle(world, card, "Sound", {-110, 40, 0}, "button_sound_on", "button_sound_off", false, controller);
-    ChannelToggle(world, card, "Music", {110, 40, 0}, "button_music_on", "button_music_off", true, controller);
-    UiNode::TextButton(world, "Done", card, {0, 145, 0}, "button_green", "Done", [&controller] { controller.CloseMenu1(); });
+    // Room below the switches for the social login and logout buttons.
+    GameObject& card = UiNode::Card(world, panel, 660);
+    UiNode::Caption(world, "Title", card, {0, -240, 0}, 520, "Settings", 60);
+    UiNode::Caption(world, "SoundCaption", card, {-110, -120, 0}, 200, "Sound", 34);
+    UiNode::Caption(world, "MusicCaption", card, {110, -120, 0}, 200, "Music", 34);
+    ChannelToggle(world, card, "Sound", {-110, -30, 0}, "button_sound_on", "button_sound_off", false, controller);
+    ChannelToggle(world, card, "Music", {110, -30, 0}, "button_music_on", "button_music_off", true, controller);
+    UiNode::TextButton(world, "Done", card, {0, 215, 0}, "button_green", "Done", [&controller] { controller.CloseMenu1(); });
     auto& about = panel.AddComponent<SettingMenu>();
-    about.versionNum = &UiNode::Caption(world, "Version", card, {0, 222, 0}, 400, "", 24);
-    about.userId = &UiNode::Caption(world, "UserId", card, {0, -118, 0}, 400, "", 24);
+    about.versionNum = &UiNode::Caption(world, "Version", card, {0, 292, 0}, 400, "", 24);
+    about.userId = &UiNode::Caption(world, "UserId", card, {0, -188, 0}, 400, "", 24);
 }
 
 void BuildQuit(World& world, GameObject& panel, AnimationManager& controller) {

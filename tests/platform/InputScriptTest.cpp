@@ -40,6 +40,18 @@ TEST(InputScript, ReplaysEventsAsTheirTimesCome) {
     EXPECT_TRUE(script.Finished());
 }
 
+TEST(InputScript, HandsTheAnswersToQuestionsOnInTheirOrder) {
+    auto parsed = InputScript::Parse("0.5 yes\n1 no\n");
+    ASSERT_TRUE(std::holds_alternative<InputScript>(parsed));
+    auto& script = std::get<InputScript>(parsed);
+    Input input;
+    std::vector<bool> answers;
+    script.Feed(0.4, input, {}, [&answers](bool yes) { answers.push_back(yes); });
+    EXPECT_TRUE(answers.empty());
+    script.Feed(1.0, input, {}, [&answers](bool yes) { answers.push_back(yes); });
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+}
+
 TEST(InputScript, NamesTheLineAtFault) {
     struct Case {
         const char* text;
@@ -52,6 +64,7 @@ TEST(InputScript, NamesTheLineAtFault) {
         {"1 press 1 2\n0.5 release 1 2\n", 2},
         {"-1 back\n", 1},
         {"0 back\n0 back now\n", 2},
+        {"0 yes 1 2\n", 1},
     };
     for (const Case& c : cases) {
         const auto parsed = InputScript::Parse(c.text);

@@ -30,7 +30,9 @@ TEST(SettingsTest, ReadsEveryServiceIdentifier) {
                 "fill": false, "load_seconds": 0.25, "reward_amount": 3,
                 "interstitial_countdown_seconds": 2, "rewarded_countdown_seconds": 4},
         "cloud": {"backend": "parse", "server_url": "http://127.0.0.1:1337/parse", "app_id": "sugarloop-test",
-                  "embedded_path": "/tmp/shared-cloud.sqlite"}})");
+                  "embedded_path": "/tmp/shared-cloud.sqlite"},
+        "social": {"backend": "graph", "graph_url": "http://127.0.0.1:4040", "graph_file": "/tmp/graph.json",
+                   "app_id": "game-7", "client_token": "public-7"}})");
     std::string error;
     Settings s = Settings::Load(path, &error);
     EXPECT_TRUE(error.empty()) << error;
@@ -51,6 +53,11 @@ TEST(SettingsTest, ReadsEveryServiceIdentifier) {
     EXPECT_EQ(s.cloudServerUrl, "http://127.0.0.1:1337/parse");
     EXPECT_EQ(s.cloudAppId, "sugarloop-test");
     EXPECT_EQ(s.cloudEmbeddedPath, "/tmp/shared-cloud.sqlite");
+    EXPECT_EQ(s.socialBackend, "graph");
+    EXPECT_EQ(s.socialGraphUrl, "http://127.0.0.1:4040");
+    EXPECT_EQ(s.socialGraphFile, "/tmp/graph.json");
+    EXPECT_EQ(s.socialAppId, "game-7");
+    EXPECT_EQ(s.socialClientToken, "public-7");
 }
 
 struct BadCase {
@@ -70,6 +77,7 @@ TEST_P(SettingsBadFileTest, SaysWhatIsWrongAndKeepsTheDefaults) {
     EXPECT_DOUBLE_EQ(s.httpTimeoutSeconds, Settings{}.httpTimeoutSeconds);
     EXPECT_EQ(s.adRewardAmount, Settings{}.adRewardAmount);
     EXPECT_EQ(s.cloudBackend, Settings{}.cloudBackend);
+    EXPECT_EQ(s.socialBackend, Settings{}.socialBackend);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SettingsBadFileTest,
@@ -84,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsBadFileTest,
                                          BadCase{R"({"cloud": {"backend": "parse", "app_id": "a",
                                                      "server_url": "file:///etc/passwd"}})", "cloud.server_url"},
                                          BadCase{R"({"cloud": {"backend": "parse", "server_url": "http://127.0.0.1:1/parse"}})",
-                                                 "parse needs cloud.server_url and cloud.app_id"}));
+                                                 "parse needs cloud.server_url and cloud.app_id"},
+                                         BadCase{R"({"social": []})", "social"},
+                                         BadCase{R"({"social": {"backend": "myspace"}})", "social.backend"},
+                                         BadCase{R"({"social": {"backend": "graph", "graph_url": "ftp://x"}})", "social.graph_url"},
+                                         BadCase{R"({"social": {"backend": "graph"}})", "graph needs social.graph_url"}));
 
 TEST(SettingsTest, AFieldOfTheWrongTypeKeepsOnlyThatDefault) {
     std::string error;

@@ -12,6 +12,8 @@ struct HttpCall {
     std::string url;
     std::vector<std::string> headers;
     std::string body;
+    // Follows a few redirects to other http(s) addresses (pictures answer with one).
+    bool followRedirects = false;
 };
 
 }  // namespace sugarloop

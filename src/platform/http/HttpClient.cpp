@@ -85,6 +85,11 @@ void HttpClient::StartQueued(void* handle, std::set<Transfer*>& running) {
         curl_easy_setopt(c, CURLOPT_URL, transfer->call.url.c_str());
         // Only plain and secure HTTP: a settings file must not make us read local files.
         curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+        if (transfer->call.followRedirects) {
+            curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(c, CURLOPT_MAXREDIRS, 3L);
+            curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        }
         curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
         curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(c, CURLOPT_HTTPHEADER, transfer->headers.get());

@@ -59,6 +59,7 @@ SceneRenderer::SceneRenderer(SdlWindow& window, const std::filesystem::path& spr
     : renderer(window.Renderer()), sprites(renderer, spriteFolder), texts(renderer, fontFolder), composer(renderer) {}
 
 void SceneRenderer::Draw(World& world) {
+    sprites.SetPictures(&world.pictures);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     const Letterbox fit(w, h, RectTransform::ReferenceWidth, RectTransform::ReferenceHeight);

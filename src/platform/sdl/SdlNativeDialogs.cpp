@@ -17,6 +17,13 @@ void SdlNativeDialogs::ShowMessage(std::string_view title, std::string_view text
 
 void SdlNativeDialogs::ShowYesNo(std::string_view title, std::string_view text, std::function<void(bool)> answer) {
     spdlog::info("{}: {} (yes/no)", title, text);
+    if (!scriptedAnswers.empty()) {
+        const bool yes = scriptedAnswers.front();
+        scriptedAnswers.pop_front();
+        spdlog::info("answered {} by the input script", yes ? "yes" : "no");
+        if (answer) answer(yes);
+        return;
+    }
     const std::string t(title), m(text);
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},

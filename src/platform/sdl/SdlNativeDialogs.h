@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "platform/NativeDialogs.h"
 
 struct SDL_Window;
@@ -15,9 +17,12 @@ public:
     void ShowMessage(std::string_view title, std::string_view text) override;
     // Answers before returning: the box waits for the player.
     void ShowYesNo(std::string_view title, std::string_view text, std::function<void(bool)> answer) override;
+    // The answer a replayed session gives to the next question, which then shows no box.
+    void QueueAnswer(bool yes) { scriptedAnswers.push_back(yes); }
 
 private:
     SDL_Window* parent = nullptr;
+    std::deque<bool> scriptedAnswers;
 };
 
 }  // namespace sugarloop

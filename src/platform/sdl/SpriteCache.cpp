@@ -9,6 +9,8 @@
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include "platform/PictureStore.h"
+
 namespace sugarloop {
 
 namespace {
@@ -35,6 +37,20 @@ SpriteCache::~SpriteCache() {
     }
 }
 
+SDL_Surface* SpriteCache::Decode(const std::string& encoded, int width, int height) {
+    SDL_RWops* data = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+    const bool svg = encoded.find("<svg") != std::string::npos;
+    SDL_Surface* surface = svg ? IMG_LoadSizedSVG_RW(data, width, height) : IMG_Load_RW(data, 0);
+    SDL_RWclose(data);
+    if (!surface || svg) return surface;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) return nullptr;
+    SDL_Surface* sized = Stretch(rgba, rgba->w, width, height);
+    SDL_FreeSurface(rgba);
+    return sized;
+}
+
 int SpriteCache::Step(int pixels) {
     const int n = std::clamp(pixels, 1, largest);
     const int step = n <= 64 ? 8 : n <= 256 ? 16 : 64;
@@ -43,7 +59,10 @@ int SpriteCache::Step(int pixels) {
 
 const std::string* SpriteCache::Source(const std::string& sprite) {
     auto [it, inserted] = sources.try_emplace(sprite);
-    if (inserted) {
+    if (inserted && pictures) {
+        if (auto picture = pictures->Find(sprite)) it->second = *picture;
+    }
+    if (inserted && !it->second) {
         // Names are plain words: nothing outside the sprite folder can be reached through one.
         std::ifstream in;
         if (IsSpriteName(sprite)) in.open(folder / (sprite + ".svg"), std::ios::binary);
@@ -66,9 +85,7 @@ SpriteCache::Entry* SpriteCache::Raster(const std::string& sprite, int width, in
     }
     const std::string* svg = Source(sprite);
     if (!svg) return nullptr;
-    SDL_RWops* data = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(data, std::get<1>(key), std::get<2>(key));
-    SDL_RWclose(data);
+    SDL_Surface* surface = Decode(*svg, std::get<1>(key), std::get<2>(key));
     if (!surface) {
         spdlog::warn("sprite \"{}\" could not be drawn: {}", sprite, IMG_GetError());
         sources[sprite].reset();

@@ -14,6 +14,8 @@ struct SDL_Surface;
 
 namespace sugarloop {
 
+class PictureStore;
+
 // The SVG sprites rasterised at the size they take on screen. Sizes are rounded up to steps so
 // that an animated scale reuses a few rasters instead of rasterising every frame; each raster is
 // then stretched once to the exact pixel size it is drawn at, because stretching while blending
@@ -24,6 +26,9 @@ public:
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // Sprites the game received while running (SVG, PNG or JPEG), looked up before the folder.
+    void SetPictures(const PictureStore* store) { pictures = store; }
 
     // The sprite rasterised at least at `width`×`height` pixels; null when there is no such sprite.
     SDL_Texture* Get(const std::string& sprite, int width, int height);
@@ -63,9 +68,12 @@ private:
     // A surface of `raster`'s left `columns` stretched to `width`×`height`; to be freed.
     static SDL_Surface* Stretch(SDL_Surface* raster, int columns, int width, int height);
     static SDL_Surface* Turn(SDL_Surface* surface, int quarterTurns);
+    // Decodes SVG at the size asked, other formats at their own size stretched to it; to be freed.
+    static SDL_Surface* Decode(const std::string& encoded, int width, int height);
 
     SDL_Renderer* renderer;
     std::filesystem::path folder;
+    const PictureStore* pictures = nullptr;
     std::map<std::string, std::optional<std::string>> sources;
     std::map<Key, Entry> rasters;
     std::map<SizedKey, SizedEntry> sized;
