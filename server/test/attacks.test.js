@@ -47,6 +47,7 @@ test('replayed tokens: a logged-out session, another player\'s token, a used dev
 
 test('a player linked to the social network writes only its own social id into records', async () => {
   const mira = await cloud.graphPlayer(MIRA);
+  const since = { $gte: { __type: 'Date', iso: new Date().toISOString() } };
   const attempts = [
     ['a score under Tomas\'s id', 'FBUserScore', { score: 99999, level: 7, stars: 3, fbID: TOMAS }],
     ['a player record under Tomas\'s id', 'playerdata', { Gems_: '1', fbid: TOMAS }],
@@ -63,8 +64,11 @@ test('a player linked to the social network writes only its own social id into r
   assert.equal(moved.body.code, 119, 'an own score moved to Tomas\'s id');
   const raised = await cloud.parse('PUT', `/classes/FBUserScore/${own}`, { session: mira.session, body: { score: 200 } });
   assert.equal(raised.status, 200, 'a record that keeps its id is saved');
-  const underTomas = await cloud.parse('GET', '/classes/FBUserScore', { query: { where: { fbID: TOMAS, level: 7 } } });
-  assert.deepEqual(underTomas.body.results, []);
+  for (const className of ['FBUserScore', 'playerdata']) {
+    const where = { userid: pointer(mira.id), createdAt: since, [className === 'playerdata' ? 'fbid' : 'fbID']: TOMAS };
+    const underTomas = await cloud.parse('GET', `/classes/${className}`, { query: { where } });
+    assert.deepEqual(underTomas.body.results, [], `a ${className} of Mira's under Tomas's id`);
+  }
 });
 
 test('operators, patterns and SQL in friend ids and level numbers find nothing they should not', async () => {
