@@ -32,14 +32,6 @@ void CloudObject::Set(std::string_view key, CloudValue value) {
 
 bool CloudObject::IsDirty(std::string_view key) const { return dirty.contains(key); }
 
-std::vector<std::string> CloudObject::DirtyKeys() const {
-    std::vector<std::string> keys;
-    for (const auto& [name, value] : fields) {
-        if (dirty.contains(name)) keys.push_back(name);
-    }
-    return keys;
-}
-
 CloudObject CloudObject::Stored(std::string className, std::string objectId,
                                 std::vector<std::pair<std::string, CloudValue>> fields) {
     CloudObject object(std::move(className), std::move(objectId));

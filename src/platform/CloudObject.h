@@ -35,7 +35,6 @@ public:
 
     // Fields in the order they were first set.
     const std::vector<std::pair<std::string, CloudValue>>& Fields() const { return fields; }
-    std::vector<std::string> DirtyKeys() const;
 
     // For backends: an object as stored, with no change pending.
     static CloudObject Stored(std::string className, std::string objectId,

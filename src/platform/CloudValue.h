@@ -45,7 +45,6 @@ public:
     CloudValue(CloudUserRef user) : storage(std::move(user)) {}
     CloudValue(CloudMap map) : storage(std::move(map)) {}
 
-    bool IsNull() const { return std::holds_alternative<std::monostate>(storage); }
     const std::string* Text() const { return std::get_if<std::string>(&storage); }
     const double* Number() const { return std::get_if<double>(&storage); }
     const CloudDate* Date() const { return std::get_if<CloudDate>(&storage); }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/CloudTask.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "social/CloudRecords.h"
@@ -136,6 +137,8 @@ private:
     // Sets the field on every record of the player and saves them; with `createWhenNone` a
     // player without a record gets a new one (its extra values from a map value).
     Routine SetPlayerField(std::string key, CloudValue value, bool createWhenNone);
+    // Waits for every save, logging the failed ones.
+    Routine AllSaved(std::vector<CloudTask<CloudObject>> saves);
     // The current cloud user's id; empty when nobody is logged in to the cloud.
     std::string CloudUserId() const;
     CloudRecords::Inventory StartingInventory() const;

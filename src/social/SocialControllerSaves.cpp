@@ -12,20 +12,6 @@ namespace sugarloop {
 
 namespace {
 
-// Polls a request once per frame until it has completed.
-template <typename T>
-Routine Completion(const CloudTask<T>& task) {
-    while (!task.IsCompleted()) co_await NextFrame{};
-}
-
-// Waits for every save; a failed one is logged and left: the next change sends the value again.
-Routine AllSaved(std::vector<CloudTask<CloudObject>> saves) {
-    for (const auto& save : saves) {
-        co_await Completion(save);
-        if (save.IsFaulted()) spdlog::warn("cloud: {}", save.Error());
-    }
-}
-
 // Counts a running upload routine for as long as it lives.
 class UploadCount {
 public:
@@ -68,7 +54,7 @@ Routine SocialController::SetPlayerField(std::string key, CloudValue value, bool
     const std::string userId = CloudUserId();
     if (userId.empty()) co_return;
     const auto find = cloud->Find(CloudRecords::PlayerDataOf(userId));
-    co_await Completion(find);
+    while (!find.IsCompleted()) co_await NextFrame{};
     if (find.IsFaulted()) {
         spdlog::warn("cloud: \"{}\" not sent: {}", key, find.Error());
         co_return;
@@ -97,7 +83,7 @@ Routine SocialController::SaveScore(int level, int score, int stars) {
         co_return;
     }
     const auto find = cloud->Find(CloudRecords::LevelScoreOf(userId, level));
-    co_await Completion(find);
+    while (!find.IsCompleted()) co_await NextFrame{};
     std::vector<CloudTask<CloudObject>> saves;
     if (find.IsFaulted()) {
         spdlog::warn("cloud: level {} not sent: {}", level, find.Error());
@@ -121,6 +107,15 @@ Routine SocialController::SaveScore(int level, int score, int stars) {
     }
     co_await AllSaved(std::move(saves));
     CountLevelUpload();
+}
+
+// A member, not a free function: clang 14 cannot build a free coroutine with coverage on.
+Routine SocialController::AllSaved(std::vector<CloudTask<CloudObject>> saves) {
+    for (const auto& save : saves) {
+        while (!save.IsCompleted()) co_await NextFrame{};
+        // A failed save is left: the next change or synchronisation sends the value again.
+        if (save.IsFaulted()) spdlog::warn("cloud: {}", save.Error());
+    }
 }
 
 void SocialController::CountLevelUpload() {

@@ -190,12 +190,20 @@ TEST_F(SocialUploads, TheInventoryGoesUpInItsOrderAfterTheExtraValues) {
 // Friends are found by their exact ids: an id that contains a friend's, or one that would be
 // pattern syntax, matches nothing else.
 TEST_F(SocialUploads, FriendsAreFoundByExactIds) {
+    int score = 100;
     for (const char* id : {"1", "12", "21", "a.b", "axb"}) {
         memory->LogIn({"facebook", id, "token", {}});
+        const CloudUserRef me{memory->CurrentUser()->ObjectId(), {}};
         CloudObject record("playerdata");
         record.Set("fbid", id);
-        record.Set("userid", CloudUserRef{memory->CurrentUser()->ObjectId(), {}});
+        record.Set("userid", me);
         memory->Save(record);
+        CloudObject result("FBUserScore");
+        result.Set("userid", me);
+        result.Set("level", 7);
+        result.Set("score", score += 100);
+        result.Set("fbID", id);
+        memory->Save(result);
     }
     std::multiset<std::string> found;
     const auto friends = memory->Find(CloudRecords::FriendsOnMap({"1", "a.b", "9|1"}));
@@ -203,6 +211,13 @@ TEST_F(SocialUploads, FriendsAreFoundByExactIds) {
         found.insert(record.Get("fbid").AsText());
     }
     EXPECT_EQ(found, (std::multiset<std::string>{"1", "a.b"}));
+
+    // The leaderboard of a level: the same friends only, best score first.
+    const auto board = memory->Find(CloudRecords::FriendsLeaderBoard({"1", "a.b"}, 7));
+    std::vector<std::string> order;
+    for (const CloudObject& record : board.Result()) order.push_back(record.Get("fbID").AsText());
+    EXPECT_EQ(order, (std::vector<std::string>{"a.b", "1"}));
+    EXPECT_TRUE(memory->Find(CloudRecords::FriendsLeaderBoard({"1", "a.b"}, 8)).Result().empty());
 }
 
 TEST(SocialControllerSingleton, TheFirstControllerStaysTheOnlyOne) {
