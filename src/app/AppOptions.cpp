@@ -1,20 +1,24 @@
 #include "app/AppOptions.h"
 
-#include <charconv>
+#include <algorithm>
 #include <string_view>
+
+#include "platform/NumberText.h"
 
 namespace sugarloop {
 
 namespace {
 template <typename T>
 bool ParseNumber(std::string_view text, T& value, T least) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() && value >= least;
+    const auto number = NumberText::Parse<T>(text);
+    if (!number || *number < least) return false;
+    value = *number;
+    return true;
 }
-bool ParseSeconds(std::string_view text, double& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() && value >= 0;
-}
+bool ParseSeconds(std::string_view text, double& value) { return ParseNumber(text, value, 0.0); }
+
+constexpr std::string_view optionsWithValues[] = {"--data-dir", "--config",     "--level",      "--seed",
+                                                  "--size",     "--screenshot", "--quit-after", "--script"};
 }  // namespace
 
 std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const char* const> args) {
@@ -25,9 +29,20 @@ std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const char* co
             o.help = true;
             continue;
         }
+        if (name == "--version") {
+            o.version = true;
+            continue;
+        }
         if (name == "--stats") {
             o.stats = true;
             continue;
+        }
+        if (name == "--verbose") {
+            o.verbose = true;
+            continue;
+        }
+        if (std::find(std::begin(optionsWithValues), std::end(optionsWithValues), name) == std::end(optionsWithValues)) {
+            return "unknown option " + std::string(name) + " (see --help)";
         }
         if (i + 1 >= args.size()) return std::string(name) + " needs a value (see --help)";
         const std::string_view value = args[++i];
@@ -68,8 +83,6 @@ std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const char* co
             o.quitAfter = at;
         } else if (name == "--script") {
             o.script = value;
-        } else {
-            return "unknown option " + std::string(name) + " (see --help)";
         }
     }
     return o;

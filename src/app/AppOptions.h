@@ -29,7 +29,10 @@ struct AppOptions {
     std::optional<double> quitAfter;
     std::optional<std::filesystem::path> script;
     bool stats = false;
+    // Information lines in the log as well as warnings and errors.
+    bool verbose = false;
     bool help = false;
+    bool version = false;
 
     static constexpr std::string_view Usage =
         "usage: sugarloop [options]\n"
@@ -40,9 +43,16 @@ struct AppOptions {
         "  --size WxH          window size in pixels (default 540x960)\n"
         "  --screenshot S:FILE saves what is on screen as PNG after S seconds (repeatable)\n"
         "  --quit-after S      ends the run after S seconds (default: after the last screenshot)\n"
-        "  --script FILE       timed input: lines of 'SECONDS press|move|release X Y', 'SECONDS back'\n"
-        "                      or 'SECONDS yes|no' (the answer to the next question)\n"
+        "  --script FILE       timed input, one event a line, '#' starts a comment:\n"
+        "                        SECONDS press|move|release X Y   the pointer at X Y\n"
+        "                        SECONDS back                     the back key\n"
+        "                        SECONDS hint                     drags the move the game would hint\n"
+        "                        SECONDS yes|no                   the answer to the next question\n"
+        "                      SECONDS count from the start; X Y are pixels of the 720x1280 portrait\n"
+        "                      canvas (0 0 top left), whatever the window's size\n"
         "  --stats             prints start-up time, frame times (p50, p99) and peak memory at exit\n"
+        "  --verbose           logs information lines too, not only warnings and errors\n"
+        "  --version           the game's version\n"
         "  --help              this text\n";
 
     // The options, or a message that names the argument at fault.

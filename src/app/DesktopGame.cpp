@@ -2,10 +2,8 @@
 
 #include <cstdio>
 #include <functional>
-#include <fstream>
 #include <limits>
 #include <random>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
@@ -22,6 +20,7 @@
 #include "platform/GameObject.h"
 #include "platform/Settings.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/TextFile.h"
 #include "platform/UIEventSystem.h"
 #include "platform/World.h"
 #include "player/InitScript.h"
@@ -44,20 +43,12 @@ constexpr double hiddenFramesPerSecond = 10;
 // A menu or the map left alone for a while has nothing moving: a slower pace there saves power.
 constexpr double restingFramesPerSecond = 20;
 constexpr double restAfterSeconds = 2;
-
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 }  // namespace
 
 DesktopGame::WindowSize DesktopGame::ReadWindowSize() const {
     WindowSize size;
     const std::filesystem::path file = Settings::Resolve(options.config);
-    if (const auto text = ReadFile(file)) {
+    if (const auto text = TextFile::Read(file)) {
         const auto settings = nlohmann::json::parse(*text, nullptr, false);
         if (settings.is_discarded() || !settings.is_object()) {
             spdlog::error("{} is not a JSON object; using the default settings", file.string());
@@ -101,9 +92,10 @@ void DesktopGame::NotifyPause(World& world, bool paused) {
 
 int DesktopGame::Run() {
     if (options.script) {
-        const auto text = ReadFile(*options.script);
+        std::string problem;
+        const auto text = TextFile::Read(*options.script, &problem);
         if (!text) {
-            spdlog::error("could not read the input script {}", options.script->string());
+            spdlog::error("could not read the input script {}: {}", options.script->string(), problem);
             return 2;
         }
         auto parsed = InputScript::Parse(*text);

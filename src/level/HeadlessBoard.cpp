@@ -35,16 +35,20 @@ bool HeadlessBoard::Load(std::string_view levelText) {
     return true;
 }
 
+std::pair<int, int> HeadlessBoard::Neighbour(int col, int row, SwipeDirection direction) {
+    switch (direction) {
+        case SwipeDirection::Left: return {col - 1, row};
+        case SwipeDirection::Right: return {col + 1, row};
+        case SwipeDirection::Up: return {col, row - 1};
+        case SwipeDirection::Down: return {col, row + 1};
+    }
+    return {col, row};
+}
+
 bool HeadlessBoard::Swipe(int col, int row, SwipeDirection direction) {
     if (!PieceAt(col, row)) return false;
     const Vector3 from = ScreenPointOf(col, row);
-    int toCol = col, toRow = row;
-    switch (direction) {
-        case SwipeDirection::Left: --toCol; break;
-        case SwipeDirection::Right: ++toCol; break;
-        case SwipeDirection::Up: --toRow; break;
-        case SwipeDirection::Down: ++toRow; break;
-    }
+    const auto [toCol, toRow] = Neighbour(col, row, direction);
     // The pointer travels one cell's width on screen, whether or not a cell lies there.
     const Vector3 here = ScreenPointOf(0, 0);
     const Vector3 right = ScreenPointOf(1, 0);

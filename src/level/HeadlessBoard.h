@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "level/BoardScene.h"
 #include "platform/Vector3.h"
@@ -36,6 +37,9 @@ public:
     bool IsSettled() const;
     // Runs the clock until settled; false when `maxSeconds` pass first.
     bool Settle(float maxSeconds = 60);
+
+    // The cell next to (col, row) towards `direction`, whether or not the board has it.
+    static std::pair<int, int> Neighbour(int col, int row, SwipeDirection direction);
 
     Square* Cell(int col, int row) const;
     Item* PieceAt(int col, int row) const;

@@ -45,15 +45,20 @@ std::optional<SimSwipe> AnyLiningSwap(HeadlessBoard& board) {
 bool ReadyForAMove(HeadlessBoard& board) { return board.level().gameStatus() == GameState::Playing && board.IsSettled(); }
 }  // namespace
 
+std::optional<SimSwipe> LevelSimulation::HintedMove() {
+    AI* search = AI::THIS;
+    if (!search || !search->FindMove()) return std::nullopt;
+    const Item* mover = search->nextMoveItems.empty() ? nullptr : search->nextMoveItems.front().Get();
+    const Square* from = mover ? mover->Cell() : nullptr;
+    const Square* to = search->moveTarget.Get();
+    if (!from || !to) return std::nullopt;
+    const auto direction = DirectionBetween(*from, *to);
+    if (!direction) return std::nullopt;
+    return SimSwipe{from->col, from->row, *direction};
+}
+
 std::optional<SimSwipe> LevelSimulation::ChooseMove(HeadlessBoard& board) {
-    if (AI* search = AI::THIS; search && search->FindMove()) {
-        const Item* mover = search->nextMoveItems.empty() ? nullptr : search->nextMoveItems.front().Get();
-        const Square* from = mover ? mover->Cell() : nullptr;
-        const Square* to = search->moveTarget.Get();
-        if (from && to) {
-            if (const auto direction = DirectionBetween(*from, *to)) return SimSwipe{from->col, from->row, *direction};
-        }
-    }
+    if (auto hinted = HintedMove()) return hinted;
     return AnyLiningSwap(board);
 }
 

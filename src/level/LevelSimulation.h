@@ -20,6 +20,9 @@ public:
     static std::optional<SimResult> Play(std::string_view levelText, uint32_t seed, const std::vector<SimSwipe>* replay = nullptr,
                                          double maxSeconds = 3600);
 
+    // The move the game would hint on the board of the running level: the first of the move
+    // search's pieces (AI::nextMoveItems) dragged onto its target; none when there is none.
+    static std::optional<SimSwipe> HintedMove();
     // The move the player makes on a still board: the hinted one, else any swap that lines up
     // three, else none.
     static std::optional<SimSwipe> ChooseMove(HeadlessBoard& board);

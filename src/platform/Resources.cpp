@@ -2,9 +2,13 @@
 
 #include <cctype>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <system_error>
 
 #include <spdlog/spdlog.h>
+
+#include "platform/NumberText.h"
 
 namespace sugarloop {
 
@@ -45,6 +49,26 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::vector<int> Resources::NumberedTexts(std::string_view folder) const {
+    std::set<int> numbers;
+    const auto add = [&](std::string_view name) {
+        if (const auto number = NumberText::Parse<int>(name); number && *number >= 0 && std::to_string(*number) == name) {
+            numbers.insert(*number);
+        }
+    };
+    const std::string prefix = std::string(folder) + "/";
+    for (const auto& [path, text] : texts) {
+        if (path.starts_with(prefix)) add(std::string_view(path).substr(prefix.size()));
+    }
+    if (const auto sample = FileFor(prefix + "0", ".txt")) {
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(sample->parent_path(), error), end; !error && it != end; it.increment(error)) {
+            if (it->path().extension() == ".txt") add(it->path().stem().string());
+        }
+    }
+    return {numbers.begin(), numbers.end()};
 }
 
 void Resources::SetText(std::string path, std::string text) { texts[std::move(path)] = std::move(text); }

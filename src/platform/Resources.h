@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sugarloop {
 
@@ -28,6 +29,8 @@ public:
     // Text placed in memory under a path; wins over a file of the same path (tests, tools).
     void SetText(std::string path, std::string text);
     std::optional<std::filesystem::path> FileFor(std::string_view path, std::string_view extension) const;
+    // Every N with a text "`folder`/N" (a file or one placed in memory), in increasing order.
+    std::vector<int> NumberedTexts(std::string_view folder) const;
 
     void RegisterTemplate(std::string path, Template factory);
     bool HasTemplate(std::string_view path) const;

@@ -4,8 +4,6 @@
 #include <limits>
 #include <string>
 
-#include <spdlog/spdlog.h>
-
 #include "platform/RemoteConfigClient.h"
 
 namespace sugarloop {
@@ -47,10 +45,8 @@ void RemoteConfigData::FetchRemoteSettings(RemoteConfigClient& client) {
                         {std::string(Ad_Win_Counter), registeredNumber},
                         {std::string(Ad_fail_Counter), registeredNumber},
                         {std::string(Ad_StartLevel), registeredNumber}});
-    client.Fetch(0, [&client](bool fetched) {
-        if (!fetched) spdlog::info("remote settings: no answer from the service; using the defaults");
-        Apply(client);
-    });
+    // Without an answer the defaults apply; a service that was asked and failed has said why.
+    client.Fetch(0, [&client](bool) { Apply(client); });
 }
 
 void RemoteConfigData::Apply(RemoteConfigClient& client) {

@@ -63,11 +63,17 @@ void AccountPicker::Show(const std::vector<SocialGraph::Account>& accounts, Answ
 
 void AccountPicker::Cancel() { Close(std::nullopt); }
 
+void AccountPicker::OnDisable() {
+    if (Answer answer = std::exchange(pending, nullptr)) answer(std::nullopt);
+}
+
 void AccountPicker::Choose(const std::string& id) { Close(id); }
 
 void AccountPicker::Close(std::optional<std::string> id) {
+    // Taken first: hiding the panel would otherwise answer it as cancelled.
+    Answer answer = std::exchange(pending, nullptr);
     gameObject().SetActive(false);
-    if (Answer answer = std::exchange(pending, nullptr)) answer(std::move(id));
+    if (answer) answer(std::move(id));
 }
 
 }  // namespace sugarloop

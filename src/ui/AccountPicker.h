@@ -29,6 +29,8 @@ public:
     Handle<GameObject> card;
 
     void Show(const std::vector<SocialGraph::Account>& accounts, Answer answer);
+    // Closed any other way than by its buttons, the dialog counts as cancelled.
+    void OnDisable() override;
     // The cancel button (and the back key).
     void Cancel();
     void Choose(const std::string& id);

@@ -81,7 +81,8 @@ TEST_P(Soak, RandomSwapsAlwaysSettleConsistently) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Range(1u, 11u));
+INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Range(1u, 11u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace sugarloop::testing

@@ -18,7 +18,8 @@ namespace {
 // The balance sheet docs/levels.md is written by tools/balance/make_table.py from sugarloop-sim
 // runs; these tests re-play part of it so the table cannot drift from the levels and the rules.
 
-const std::filesystem::path repoRoot = std::filesystem::path(SUGARLOOP_TEST_DATA).parent_path().parent_path();
+const std::filesystem::path levelsFolder = std::filesystem::path(SUGARLOOP_RESOURCE_DIR) / "levels";
+const std::filesystem::path tableFile = std::filesystem::path(SUGARLOOP_SOURCE_DIR) / "docs" / "levels.md";
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool sanitized = true;
@@ -45,6 +46,7 @@ struct BalanceTable {
 
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
+    if (!in) ADD_FAILURE() << "cannot read " << path;
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -99,17 +101,17 @@ BalanceTable ParseTable(const std::string& markdown) {
 }
 
 const BalanceTable& Table() {
-    static const BalanceTable table = ParseTable(ReadText(repoRoot / "docs" / "levels.md"));
+    static const BalanceTable table = ParseTable(ReadText(tableFile));
     return table;
 }
 
-std::filesystem::path LevelFile(int level) { return repoRoot / "resources" / "levels" / (std::to_string(level) + ".txt"); }
+std::filesystem::path LevelFile(int level) { return levelsFolder / (std::to_string(level) + ".txt"); }
 
 TEST(BalanceTable, ListsEveryLevelFile) {
     ASSERT_GT(Table().shortRuns, 0) << "docs/levels.md has no short-run column; run tools/balance/make_table.py";
     ASSERT_GE(Table().runs, 100);
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(repoRoot / "resources" / "levels")) {
+    for (const auto& entry : std::filesystem::directory_iterator(levelsFolder)) {
         if (entry.path().extension() != ".txt") continue;
         ++files;
         EXPECT_TRUE(Table().rows.count(std::stoi(entry.path().stem().string()))) << entry.path() << " is missing from docs/levels.md";
@@ -150,7 +152,8 @@ TEST_P(BalanceSample, WinRateMatchesTheTable) {
     EXPECT_NEAR(static_cast<double>(wins) / runs, row.winRate, tolerance) << "level " << level << " over seeds 1-" << runs;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BalanceSample, ::testing::Values(7, 14, 16, 39, 44, 56));
+INSTANTIATE_TEST_SUITE_P(Levels, BalanceSample, ::testing::Values(7, 14, 16, 39, 44, 56),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace sugarloop::testing

@@ -518,7 +518,7 @@ TEST_F(LevelsTool, CheckFailsOnMissingFileAndEmptyFolder) {
     std::filesystem::create_directories(dir / "empty");
     ToolRun run = Run("check '" + Path("missing.txt") + "' '" + Path("empty") + "'");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, Path("missing.txt") + ": cannot read the file\n" + Path("empty") +
+    EXPECT_EQ(run.out, Path("missing.txt") + ": cannot read the file: No such file or directory\n" + Path("empty") +
                            ": no *.txt level files in this folder\n1 file checked: 2 failed, 0 with warnings\n");
 }
 

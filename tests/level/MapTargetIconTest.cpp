@@ -4,6 +4,7 @@
 #include "platform/Image.h"
 #include "platform/World.h"
 #include "ui/MapTargetIcon.h"
+#include "support/CaseName.h"
 
 namespace sugarloop {
 namespace {
@@ -38,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
                       IconCase{"Level12", "MODE 2\nLIMIT x/1\n", "icon_goal_ingredient"},
                       IconCase{"Level12", nullptr, "icon_goal_score"},
                       IconCase{"Level999", "MODE 3\n", "icon_goal_score"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) {
+        return std::string(info.param.marker) + (info.param.text ? "" : "WithoutText") + "Shows" + CaseName(info.param.picture);
+    });
 
 }  // namespace
 }  // namespace sugarloop

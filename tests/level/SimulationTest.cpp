@@ -106,7 +106,20 @@ TEST_F(SimTool, BoardToolShowsRunsAndTheHint) {
 
     std::ofstream(dir / "move.txt") << "1 2 3 4 5\n0 0 4 5 1\n3 4 0 1 2\n4 5 1 2 3\n5 1 2 3 4\n";
     const ToolRun hint = ToolRun::Of("sugarloop-board", "hint " + Path("level.txt") + " --pieces " + Path("move.txt"), dir);
-    EXPECT_EQ(hint.out, "move: (2,2) (1,1) (0,1)\n") << hint.err;
+    EXPECT_EQ(hint.out, "move: (2,2) (1,1) (0,1)\ndrag (2,2) up to (2,1)\n") << hint.err;
+    const ToolRun hintJson = ToolRun::Of("sugarloop-board", "hint " + Path("level.txt") + " --pieces " + Path("move.txt") + " --json", dir);
+    EXPECT_EQ(nlohmann::json::parse(hintJson.out)["drag"], nlohmann::json::parse(R"({"from": [2, 2], "direction": "up", "to": [2, 1]})"));
+}
+
+TEST_F(SimTool, BoardShowGivesALegendOfWhatIsOnTheBoard) {
+    // A hole at the bottom right and a block in the middle.
+    std::ofstream(dir / "level.txt") << LevelText({"10 10 10", "10 20 10", "10 10 00"}, "MODE 0\nLIMIT 0/20\nCOLOR LIMIT 4\nSTARS 1/2/3\n");
+    std::ofstream(dir / "pieces.txt") << "0 1 0\n1 3v 1\n2 0 -\n";
+    const ToolRun show = ToolRun::Of("sugarloop-board", "show " + Path("level.txt") + " --pieces " + Path("pieces.txt"), dir);
+    ASSERT_EQ(show.status, 0) << show.err;
+    EXPECT_NE(show.out.find("\nlegend: # hole, . cell, b block; 0 red, 1 orange, 2 green, 3 blue, Nv vertical stripe of colour N, - no piece\n"),
+              std::string::npos)
+        << show.out;
 }
 
 }  // namespace

@@ -208,7 +208,10 @@ TEST_P(QuarterTurnTest, LooksAsTheRendererTurnsIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Quarters, QuarterTurnTest, testing::Values(90.0f, 180.0f, 270.0f, -90.0f, 360.0f));
+INSTANTIATE_TEST_SUITE_P(Quarters, QuarterTurnTest, testing::Values(90.0f, 180.0f, 270.0f, -90.0f, 360.0f),
+                         [](const auto& info) {
+                             return (info.param < 0 ? "Minus" : "") + std::to_string(static_cast<int>(std::abs(info.param))) + "Degrees";
+                         });
 
 }  // namespace
 }  // namespace sugarloop

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,6 +13,7 @@
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
+#include "platform/Resources.h"
 #include "platform/World.h"
 
 namespace sugarloop {
@@ -209,15 +214,31 @@ TEST(Scene, RandomDrawsStayInTheirRangesAndRepeatForASeed) {
 }
 
 TEST(Scene, ResourcesFindLevelsByPathAndRefuseEscapes) {
-    Resources resources(SUGARLOOP_TEST_DATA);
+    Resources resources;  // the shipped resources
+    const std::filesystem::path levels = resources.Root() / "levels";
+    const auto seven = resources.LoadText("Levels/7");
+    ASSERT_TRUE(seven);
+    std::ifstream file(levels / "7.txt", std::ios::binary);
+    EXPECT_EQ(*seven, std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    EXPECT_EQ(resources.FileFor("Levels/7", ".txt"), levels / "7.txt");
+
+    // The top CMakeLists.txt lies two folders above the levels: a path that climbs to it is
+    // refused although the file is there.
+    ASSERT_TRUE(std::filesystem::exists(levels / ".." / ".." / "CMakeLists.txt"));
+    EXPECT_FALSE(resources.LoadText("Levels/../../CMakeLists"));
+    EXPECT_FALSE(resources.FileFor("Levels/../../CMakeLists", ".txt"));
+    EXPECT_FALSE(resources.LoadText("Levels//../../CMakeLists"));
+
+    ASSERT_FALSE(std::filesystem::exists(levels / "404.txt"));
+    EXPECT_FALSE(resources.LoadText("Levels/404"));
     resources.SetText("Levels/900", "MODE 0\n");
     EXPECT_EQ(resources.LoadText("Levels/900"), "MODE 0\n");
-    EXPECT_FALSE(resources.LoadText("Levels/../../etc/passwd"));
-    EXPECT_FALSE(resources.LoadText("Levels/404"));
-    auto file = resources.FileFor("Levels/7", ".txt");
-    ASSERT_TRUE(file);
-    EXPECT_EQ(file->filename(), "7.txt");
-    EXPECT_EQ(file->parent_path().filename(), "levels");
+
+    // Every level file by number, 2 before 10, and the one in memory.
+    std::vector<int> expected{900};
+    for (const auto& entry : std::filesystem::directory_iterator(levels)) expected.push_back(std::stoi(entry.path().stem().string()));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(resources.NumberedTexts("Levels"), expected);
 }
 
 }  // namespace

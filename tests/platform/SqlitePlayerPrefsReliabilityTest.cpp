@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -314,30 +316,69 @@ struct BlockCase {
 
 void PrintTo(const BlockCase& block, std::ostream* out) { *out << block.name; }
 
+// Root writes through permissions, and the tests run as root in CI: there `body` runs in a child
+// process that has become an ordinary user, on the folder handed over to that user. Its
+// failures are printed by the child and counted here.
+void AsOrdinaryUser(const TempFolder& folder, const std::function<void()>& body) {
+    if (geteuid() != 0) {
+        body();
+        return;
+    }
+    constexpr uid_t nobody = 65534;
+    ASSERT_EQ(lchown(folder.Path().c_str(), nobody, nobody), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+        ASSERT_EQ(lchown(entry.path().c_str(), nobody, nobody), 0) << entry.path();
+    }
+    enum Outcome { Passed, Failed, Skipped, NoOrdinaryUser };
+    std::fflush(stdout);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Outcome outcome = NoOrdinaryUser;
+        if (setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0) {
+            body();
+            outcome = testing::Test::HasFailure() ? Failed : testing::Test::IsSkipped() ? Skipped : Passed;
+        }
+        std::fflush(stdout);
+        _exit(outcome);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child did not end by itself: " << status;
+    switch (WEXITSTATUS(status)) {
+        case Passed: break;
+        case Skipped: GTEST_SKIP() << "skipped as an ordinary user";
+        case NoOrdinaryUser: FAIL() << "could not become user " << nobody << " to run the case without root's rights";
+        default: FAIL() << "the case failed as user " << nobody << " (its failures are printed above)";
+    }
+}
+
 class SqlitePlayerPrefsBlocked : public testing::TestWithParam<BlockCase> {};
 
 TEST_P(SqlitePlayerPrefsBlocked, ASavedProfileStaysReadableAndIsSavedOnceWritable) {
     TempFolder folder;
     SaveProfile(folder.Path());
-    if (!GetParam().block(folder)) GTEST_SKIP() << "cannot be blocked for this user";
-    LogCapture log;
-    RecordingNativeDialogs dialogs;
-    {
-        SqlitePlayerPrefs prefs(folder.Path(), dialogs);
-        EXPECT_EQ(prefs.GetInt("Lifes"), 3);
-        ExpectRunsInMemory(prefs, dialogs, log);
-        GetParam().unblock(folder);
-        EXPECT_TRUE(prefs.Save());
-    }
-    ExpectSavedLater(folder.Path());
-    RecordingNativeDialogs dialogs2;
-    EXPECT_EQ(SqlitePlayerPrefs(folder.Path(), dialogs2).GetInt("Lifes"), 3);
+    AsOrdinaryUser(folder, [&] {
+        if (!GetParam().block(folder)) GTEST_SKIP() << "cannot be blocked for this user";
+        LogCapture log;
+        RecordingNativeDialogs dialogs;
+        {
+            SqlitePlayerPrefs prefs(folder.Path(), dialogs);
+            EXPECT_EQ(prefs.GetInt("Lifes"), 3);
+            ExpectRunsInMemory(prefs, dialogs, log);
+            GetParam().unblock(folder);
+            EXPECT_TRUE(prefs.Save());
+        }
+        ExpectSavedLater(folder.Path());
+        RecordingNativeDialogs dialogs2;
+        EXPECT_EQ(SqlitePlayerPrefs(folder.Path(), dialogs2).GetInt("Lifes"), 3);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, SqlitePlayerPrefsBlocked,
     testing::Values(
-        // Root writes through permissions, so the probe decides whether this case can run.
+        // The probe makes sure that the permissions hold for the user the case runs as.
         BlockCase{"ReadOnlyFolder",
                   [](const TempFolder& folder) {
                       fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec |

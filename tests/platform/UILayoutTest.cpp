@@ -122,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, LetterboxFit,
                                          // Too wide: bars left and right.
                                          LetterboxCase{1000, 960, {230, 0, 540, 960}},
                                          // Too tall: bars above and below.
-                                         LetterboxCase{540, 1160, {0, 100, 540, 960}}));
+                                         LetterboxCase{540, 1160, {0, 100, 540, 960}}),
+                         [](const auto& info) {
+                             return "Window" + std::to_string(info.param.windowWidth) + "x" + std::to_string(info.param.windowHeight);
+                         });
 
 }  // namespace
 }  // namespace sugarloop

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "player/ProfileFixture.h"
+#include "support/CaseName.h"
 
 namespace sugarloop {
 namespace {
@@ -74,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Absence{0, 80min, 1, 960},   // 4800 s is not more than 5 × 960: still one life
                       Absence{0, 81min, 5, 0},
                       Absence{3, -60min, 3, 960}   // the clock was set back: nothing is taken off
-                      ));
+                      ),
+    [](const auto& info) {
+        const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(info.param.away).count();
+        return "Lives" + std::to_string(info.param.lifes) + "Away" + (minutes < 0 ? "Minus" : "") + std::to_string(std::abs(minutes)) + "Minutes";
+    });
 
 TEST_F(LivesCounter, QuittingThroughTheSceneSavesTheProfileToo) {
     OpenGame();
@@ -167,7 +172,8 @@ TEST_P(Label, ShowsTheCountdown) {
 INSTANTIATE_TEST_SUITE_P(Cases, Label,
                          ::testing::Values(LabelCase{0, 900, "15:00"}, LabelCase{0, 61.5f, "01:01"},
                                            LabelCase{0, 59.9f, "00:59"}, LabelCase{0, 5999, "99:59"},
-                                           LabelCase{1, 3725.5f, "01:02:05"}, LabelCase{2, 59, "00:00:59"}));
+                                           LabelCase{1, 3725.5f, "01:02:05"}, LabelCase{2, 59, "00:00:59"}),
+                         [](const auto& info) { return "Shows" + CaseName(info.param.shown); });
 
 TEST_F(LivesCounter, PauseSchedulesTheFullLivesReminder) {
     OpenGame();

@@ -94,7 +94,8 @@ TEST_P(InterfaceFlags, AreNormalisedAtStartButNotFlushed) {
 
 INSTANTIATE_TEST_SUITE_P(Values, InterfaceFlags,
                          ::testing::Values(FlagCase{std::nullopt, 0, 0}, FlagCase{0, 0, 0}, FlagCase{1, 1, 1},
-                                           FlagCase{2, 0, 2}, FlagCase{7, 0, 7}));
+                                           FlagCase{2, 0, 2}, FlagCase{7, 0, 7}),
+                         [](const auto& info) { return info.param.stored ? "Stored" + std::to_string(*info.param.stored) : std::string("NothingStored"); });
 
 TEST_F(ProfileStore, FirstLaunchFlagsReachTheStoreWithTheNextFlush) {
     OpenGame();

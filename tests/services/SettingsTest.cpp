@@ -5,6 +5,7 @@
 
 #include "platform/Settings.h"
 #include "services/ScratchFolder.h"
+#include "support/CaseName.h"
 
 namespace sugarloop {
 namespace {
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsBadFileTest,
                                          BadCase{R"({"social": []})", "social"},
                                          BadCase{R"({"social": {"backend": "myspace"}})", "social.backend"},
                                          BadCase{R"({"social": {"backend": "graph", "graph_url": "ftp://x"}})", "social.graph_url"},
-                                         BadCase{R"({"social": {"backend": "graph"}})", "graph needs social.graph_url"}));
+                                         BadCase{R"({"social": {"backend": "graph"}})", "graph needs social.graph_url"}),
+                         [](const auto& info) { return CaseName(info.param.named) + "_" + std::to_string(info.index); });
 
 TEST(SettingsTest, AFieldOfTheWrongTypeKeepsOnlyThatDefault) {
     std::string error;

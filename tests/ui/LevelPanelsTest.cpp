@@ -38,7 +38,8 @@ TEST_P(WinPanel, ScoreCountsUpInStepsOfFiveHundredAndEndsOnTheScore) {
 
 INSTANTIATE_TEST_SUITE_P(Scores, WinPanel,
                          ::testing::Values(CountUpCase{1234, 1, {"0", "500", "1000", "1234"}}, CountUpCase{0, 0, {"0"}},
-                                           CountUpCase{1500, 2, {"0", "500", "1000", "1500"}}));
+                                           CountUpCase{1500, 2, {"0", "500", "1000", "1500"}}),
+                         [](const auto& info) { return "Score" + std::to_string(info.param.score); });
 
 TEST_F(Hud, WinPanelShowsTheEarnedStarsOneByOneEachFollowedByItsSound) {
     StartLevel(OpenLevel(5, 5));

@@ -113,7 +113,8 @@ TEST_P(GameOpeningGrace, TheSecondOfGraceIsKeptUnlessLoadingNextFrame) {
     EXPECT_LT(seconds, GetParam().latest);
 }
 
-INSTANTIATE_TEST_SUITE_P(LoadNextFrame, GameOpeningGrace, ::testing::Values(Grace{true, 0.05f, 0.1f}, Grace{false, 1.0f, 1.2f}));
+INSTANTIATE_TEST_SUITE_P(LoadNextFrame, GameOpeningGrace, ::testing::Values(Grace{true, 0.05f, 0.1f}, Grace{false, 1.0f, 1.2f}),
+                         [](const auto& info) { return info.param.loadNextFrame ? "LoadingNextFrame" : "AfterTheSecondOfGrace"; });
 
 TEST_F(GameOpening, AGameSceneThatCannotOpenEndsTheLoadOnce) {
     Open(true, false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/MapFixture.h"
+#include "support/CaseName.h"
 
 namespace sugarloop::testing {
 namespace {
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Taps, MapIgnoredTap,
                          ::testing::Values(IgnoredTap{"level 4 is locked", 4, nullptr, false},
                                            IgnoredTap{"a global panel is open", 2, "LiveShop", false},
                                            IgnoredTap{"a drag that ends on a marker is no tap", 2, nullptr, true}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) { return CaseName(info.param.why); });
 
 TEST_F(MapScreen, TheOpenStartPanelTakesNoSecondLevel) {
     Show(5, {3, 2});

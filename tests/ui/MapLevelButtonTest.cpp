@@ -40,7 +40,7 @@ TEST_P(GridLevelButton, OpensOnTheScoreBeforeAndShowsItsStars) {
 INSTANTIATE_TEST_SUITE_P(Stored, GridLevelButton,
                          ::testing::Values(ButtonCase{1, 0, 0, true}, ButtonCase{1, 0, 2, true}, ButtonCase{5, 0, 0, false},
                                            ButtonCase{5, 1, 3, true}, ButtonCase{12, 2400, 1, true}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) { return "Level" + std::to_string(info.param.number) + "Stars" + std::to_string(info.param.stars); });
 
 }  // namespace
 }  // namespace sugarloop

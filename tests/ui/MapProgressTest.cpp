@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Stored, MapProgress,
                                            ProgressCase{{2, 3, 1, 2, 3}, {false, false, false, false, false}, 5},
                                            // A level with a star opens the next one even past a gap.
                                            ProgressCase{{1, 0, 2}, {false, false, true, false, true}, 4}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) { return "PlayerOnLevel" + std::to_string(info.param.player); });
 
 TEST_F(MapScreen, ReloadAndClearFollowTheStore) {
     Show(4, {3});

@@ -133,7 +133,9 @@ TEST_P(SettingsTexts, ShowVersionAndTheLoggedInUser) {
 INSTANTIATE_TEST_SUITE_P(Users, SettingsTexts,
                          ::testing::Values(MenuCase{true, "aB3xY9", "User_ID : aB3xY9"}, MenuCase{true, "", ""},
                                            MenuCase{false, "aB3xY9", ""}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) {
+                             return std::string(info.param.facebook ? "LoggedIn" : "LoggedOut") + (*info.param.cloudId ? "WithCloudId" : "WithoutCloudId");
+                         });
 
 }  // namespace
 }  // namespace sugarloop

@@ -1,12 +1,13 @@
 // sugarloop-board: builds a level's board headlessly and shows it, its runs, or a swap's outcome.
 
-#include <fstream>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,13 +16,19 @@
 #include "board/AI.h"
 #include "board/Item.h"
 #include "board/Square.h"
+#include "level/BoardLegend.h"
 #include "level/BoardNotation.h"
 #include "level/HeadlessBoard.h"
 #include "level/LevelManager.h"
+#include "level/LevelSimulation.h"
+#include "platform/Logging.h"
+#include "../common/NumberOption.h"
+#include "../common/SwipeNames.h"
 #include "../common/ToolMain.h"
 
 namespace {
 
+using sugarloop::tools::NumberOption;
 using sugarloop::tools::ReadFile;
 
 using sugarloop::BoardNotation;
@@ -34,14 +41,16 @@ constexpr std::string_view usage =
     "usage: sugarloop-board show LEVELFILE [--seed N] [--pieces FILE] [--json]\n"
     "       sugarloop-board swap LEVELFILE [--seed N] [--pieces FILE] --at COL,ROW --dir left|right|up|down [--json]\n"
     "       sugarloop-board hint LEVELFILE [--seed N] [--pieces FILE] [--json]\n"
+    "       sugarloop-board --help | --version\n"
     "\n"
     "show  builds the level's board as the game does (seeded fill, or the pieces of FILE) and\n"
-    "      prints its cells, its pieces and the runs of three or more on it.\n"
+    "      prints its cells, its pieces, a legend of the tokens on it and the runs of three or\n"
+    "      more.\n"
     "swap  then drags the piece at COL,ROW (0-based, from the top left) one cell, runs the clock\n"
     "      until the board is still, and prints the board, score, moves left and whether the\n"
     "      swap was accepted.\n"
-    "hint  prints the move the move search finds: its three pieces, the one to move first, or\n"
-    "      that there is none.\n"
+    "hint  prints the move the move search finds: its three pieces and which piece to drag\n"
+    "      where (\"drag (2,1) up to (2,0)\"), or that there is none.\n"
     "The text formats are described in docs/board-notation.md.\n";
 
 struct Options {
@@ -54,48 +63,33 @@ struct Options {
     std::optional<SwipeDirection> direction;
 };
 
-int ParseInt(const std::string& text, const std::string& what) {
-    size_t used = 0;
-    int value = 0;
-    try {
-        value = std::stoi(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used == 0 || used != text.size()) throw std::invalid_argument(what + " wants a whole number, not '" + text + "'");
-    return value;
-}
-
-Options ParseOptions(int argc, char** argv) {
-    if (argc < 3) throw std::invalid_argument("a command and a level file are needed");
+Options ParseOptions(std::span<char*> args) {
+    if (args.size() < 2) throw std::invalid_argument("a command and a level file are needed");
     Options options;
-    options.command = argv[1];
-    options.levelFile = argv[2];
+    options.command = args[0];
+    options.levelFile = args[1];
     if (options.command != "show" && options.command != "swap" && options.command != "hint") throw std::invalid_argument("unknown command '" + options.command + "'");
-    for (int i = 3; i < argc; ++i) {
-        const std::string flag = argv[i];
+    for (size_t i = 2; i < args.size(); ++i) {
+        const std::string flag = args[i];
         const auto value = [&]() -> std::string {
-            if (i + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
-            return argv[++i];
+            if (i + 1 >= args.size()) throw std::invalid_argument(flag + " needs a value");
+            return args[++i];
         };
         if (flag == "--json") {
             options.json = true;
         } else if (flag == "--seed") {
-            options.seed = static_cast<uint32_t>(ParseInt(value(), "--seed"));
+            options.seed = NumberOption<uint32_t>("--seed", value());
         } else if (flag == "--pieces") {
             options.piecesFile = value();
         } else if (flag == "--at") {
             const std::string at = value();
             const size_t comma = at.find(',');
             if (comma == std::string::npos) throw std::invalid_argument("--at wants COL,ROW, not '" + at + "'");
-            options.at = {ParseInt(at.substr(0, comma), "--at"), ParseInt(at.substr(comma + 1), "--at")};
+            options.at = {NumberOption("--at", at.substr(0, comma), 0), NumberOption("--at", at.substr(comma + 1), 0)};
         } else if (flag == "--dir") {
             const std::string dir = value();
-            if (dir == "left") options.direction = SwipeDirection::Left;
-            else if (dir == "right") options.direction = SwipeDirection::Right;
-            else if (dir == "up") options.direction = SwipeDirection::Up;
-            else if (dir == "down") options.direction = SwipeDirection::Down;
-            else throw std::invalid_argument("--dir is left, right, up or down, not '" + dir + "'");
+            options.direction = sugarloop::tools::SwipeFromName(dir);
+            if (!options.direction) throw std::invalid_argument("--dir is left, right, up or down, not '" + dir + "'");
         } else {
             throw std::invalid_argument("unknown option '" + flag + "'");
         }
@@ -145,20 +139,29 @@ int Run(const Options& options) {
     nlohmann::json out;
     std::ostringstream text;
     if (options.command == "hint") {
-        sugarloop::AI* search = sugarloop::AI::THIS;
-        const bool found = search && search->FindMove();
+        // The hinted move leaves its pieces in the move search's list.
+        const auto drag = sugarloop::LevelSimulation::HintedMove();
         nlohmann::json pieces = nlohmann::json::array();
         std::vector<Item*> move;
-        if (found) {
-            for (const auto& piece : search->nextMoveItems) {
+        if (drag) {
+            for (const auto& piece : sugarloop::AI::THIS->nextMoveItems) {
                 if (Item* p = piece.Get(); p && p->Cell()) {
                     pieces.push_back({p->Cell()->col, p->Cell()->row});
                     move.push_back(p);
                 }
             }
         }
-        out["move"] = found ? pieces : nlohmann::json(nullptr);
-        text << (found ? "move: " + BoardNotation::RunText(move) + "\n" : std::string("no move\n"));
+        out["move"] = drag ? pieces : nlohmann::json(nullptr);
+        if (!drag) {
+            out["drag"] = nullptr;
+            text << "no move\n";
+        } else {
+            const auto [toCol, toRow] = HeadlessBoard::Neighbour(drag->col, drag->row, drag->direction);
+            const std::string_view direction = sugarloop::tools::SwipeName(drag->direction);
+            out["drag"] = {{"from", {drag->col, drag->row}}, {"direction", direction}, {"to", {toCol, toRow}}};
+            text << "move: " << BoardNotation::RunText(move) << "\ndrag (" << drag->col << "," << drag->row << ") " << direction << " to ("
+                 << toCol << "," << toRow << ")\n";
+        }
         std::cout << (options.json ? out.dump(2) + "\n" : text.str());
         return 0;
     }
@@ -180,7 +183,7 @@ int Run(const Options& options) {
     out["cells"] = Grid(level, false);
     out["pieces"] = Grid(level, true);
     out["runs"] = RunsJson(runs);
-    text << BoardNotation::Print(level) << "runs:";
+    text << BoardNotation::Print(level) << sugarloop::BoardLegend::Describe(level) << "runs:";
     if (runs.empty()) text << " none";
     text << "\n";
     for (const auto& run : runs) text << "  " << BoardNotation::RunText(run) << "\n";
@@ -196,7 +199,6 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    spdlog::set_level(spdlog::level::warn);
-    return sugarloop::tools::ToolMain(
-        "sugarloop-board", usage, [&] { return ParseOptions(argc, argv); }, [](const Options& options) { return Run(options); });
+    sugarloop::Logging::ToStandardError(spdlog::level::warn);
+    return sugarloop::tools::ToolMain("sugarloop-board", usage, argc, argv, ParseOptions, Run);
 }

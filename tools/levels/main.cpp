@@ -2,20 +2,25 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
 
 #include "level/LevelDefinition.h"
 #include "level/LevelReadResult.h"
 #include "level/LevelTextReader.h"
+#include "platform/Logging.h"
+#include "platform/TextFile.h"
+#include "../common/LevelOrder.h"
+#include "../common/ToolMain.h"
 
 namespace fs = std::filesystem;
 
@@ -24,49 +29,32 @@ namespace {
 constexpr std::string_view usage =
     "usage: sugarloop-levels check FILE|DIR...\n"
     "       sugarloop-levels dump FILE\n"
+    "       sugarloop-levels --help | --version\n"
     "\n"
     "check  reads every level file (every *.txt of a DIR) as the game does, starting from the\n"
     "       built-in defaults; prints FILE:LINE: FAULT where the game would stop reading and a\n"
     "       warning for each missing MODE, SIZE, LIMIT, COLOR LIMIT or STARS line.\n"
     "       Exit status 1 when any file fails.\n"
     "dump   prints as JSON what the game reads from one level file.\n"
-    "       Exit status 1 when the reading stops early (the fault goes to stderr).\n";
+    "       Exit status 1 when the reading stops early (the fault goes to stderr); a file\n"
+    "       that stops before anything in it was read prints no JSON.\n";
 
-int Usage(std::string_view problem) {
-    std::cerr << "sugarloop-levels: " << problem << "\n\n" << usage;
-    return 2;
-}
+struct Options {
+    std::string command;
+    std::vector<std::string> operands;
+};
 
-std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
-}
-
-bool IsNumber(const std::string& name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Level 2 before level 10: numeric names in numeric order, then the other names by name.
-bool LevelOrder(const fs::path& a, const fs::path& b) {
-    std::string x = a.stem().string();
-    std::string y = b.stem().string();
-    bool xNumber = IsNumber(x);
-    bool yNumber = IsNumber(y);
-    if (xNumber != yNumber) return xNumber;
-    if (xNumber) {
-        auto significant = [](const std::string& s) {
-            return std::string_view(s).substr(std::min(s.find_first_not_of('0'), s.size()));
-        };
-        std::string_view sx = significant(x);
-        std::string_view sy = significant(y);
-        if (sx.size() != sy.size()) return sx.size() < sy.size();
-        if (sx != sy) return sx < sy;
+Options ParseOptions(std::span<char*> args) {
+    if (args.empty()) throw std::invalid_argument("no command given");
+    Options options{args.front(), std::vector<std::string>(args.begin() + 1, args.end())};
+    if (options.command == "check") {
+        if (options.operands.empty()) throw std::invalid_argument("check needs at least one FILE or DIR");
+    } else if (options.command == "dump") {
+        if (options.operands.size() != 1) throw std::invalid_argument("dump needs exactly one FILE");
+    } else {
+        throw std::invalid_argument("unknown command '" + options.command + "'");
     }
-    return a.filename() < b.filename();
+    return options;
 }
 
 // The level files of a folder, or nothing when it cannot be listed.
@@ -78,7 +66,7 @@ std::optional<std::vector<fs::path>> LevelFilesIn(const fs::path& dir) {
         if (it->path().extension() == ".txt" && it->is_regular_file(typeError)) files.push_back(it->path());
     }
     if (error) return std::nullopt;
-    std::sort(files.begin(), files.end(), LevelOrder);
+    std::sort(files.begin(), files.end(), sugarloop::tools::LevelOrder);
     return files;
 }
 
@@ -90,9 +78,10 @@ struct CheckTally {
 
 void CheckFile(const fs::path& file, CheckTally& tally) {
     ++tally.files;
-    std::optional<std::string> text = ReadFile(file);
+    std::string problem;
+    std::optional<std::string> text = sugarloop::TextFile::Read(file, &problem);
     if (!text) {
-        std::cout << file.string() << ": cannot read the file\n";
+        std::cout << file.string() << ": cannot read the file: " << problem << "\n";
         ++tally.failed;
         return;
     }
@@ -178,37 +167,25 @@ void PrintJson(const nlohmann::ordered_json& level, size_t cellsPerLine) {
 }
 
 int Dump(const fs::path& file) {
-    std::optional<std::string> text = ReadFile(file);
-    if (!text) {
-        std::cerr << file.string() << ": cannot read the file\n";
-        return 1;
-    }
     sugarloop::LevelDefinition level;
-    sugarloop::LevelReadResult result = sugarloop::LevelTextReader::ProcessGameDataFromString(*text, level);
-    PrintJson(ToJson(level, result), static_cast<size_t>(std::max(level.maxCols, 1)));
+    const sugarloop::LevelReadResult result =
+        sugarloop::LevelTextReader::ProcessGameDataFromString(sugarloop::tools::ReadFile(file.string()), level);
+    const nlohmann::ordered_json read = ToJson(level, result);
+    // A text that stops before anything in it took effect is no level: its JSON would be only
+    // the built-in defaults, which read as if they came from the file.
+    const bool nothingRead = !result.loaded && read == ToJson(sugarloop::LevelDefinition{}, result);
+    if (!nothingRead) PrintJson(read, static_cast<size_t>(std::max(level.maxCols, 1)));
     if (result.loaded) return 0;
-    std::cerr << file.string() << ":" << *result.stoppedAtLine << ": " << result.fault << "\n";
+    std::cerr << file.string() << ":" << *result.stoppedAtLine << ": " << result.fault
+              << (nothingRead ? " (nothing before it was read: is this a level file?)" : "") << "\n";
     return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
-    if (args.empty()) return Usage("no command given");
-    const std::string& command = args.front();
-    std::vector<std::string> operands(args.begin() + 1, args.end());
-    if (command == "--help" || command == "-h" || command == "help") {
-        std::cout << usage;
-        return 0;
-    }
-    if (command == "check") {
-        if (operands.empty()) return Usage("check needs at least one FILE or DIR");
-        return Check(operands);
-    }
-    if (command == "dump") {
-        if (operands.size() != 1) return Usage("dump needs exactly one FILE");
-        return Dump(operands.front());
-    }
-    return Usage("unknown command '" + command + "'");
+    sugarloop::Logging::ToStandardError(spdlog::level::warn);
+    return sugarloop::tools::ToolMain("sugarloop-levels", usage, argc, argv, ParseOptions, [](const Options& options) {
+        return options.command == "check" ? Check(options.operands) : Dump(options.operands.front());
+    });
 }

@@ -1,11 +1,14 @@
 // sugarloop-sim: plays levels headlessly with the move search as the player, many times, and
 // reports how they went: the level designer's balance sheet.
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,11 +16,18 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "level/LevelDefinition.h"
 #include "level/LevelSimulation.h"
+#include "level/LevelTextReader.h"
+#include "platform/Logging.h"
+#include "../common/LevelOrder.h"
+#include "../common/NumberOption.h"
+#include "../common/SwipeNames.h"
 #include "../common/ToolMain.h"
 
 namespace {
 
+using sugarloop::tools::NumberOption;
 using sugarloop::tools::ReadFile;
 
 using sugarloop::LevelSimulation;
@@ -28,19 +38,28 @@ using sugarloop::SwipeDirection;
 constexpr std::string_view usage =
     "usage: sugarloop-sim LEVELFILE... [--runs N] [--seed S] [--json] [--record FILE]\n"
     "       sugarloop-sim --replay FILE [--json]\n"
+    "       sugarloop-sim --help | --version\n"
     "\n"
     "Plays each level N times (default 100) with seeds S, S+1, ... (default 1) and prints per level\n"
     "the win rate, mean moves used, mean score, the stars given and the mean game seconds per run.\n"
-    "--record FILE writes the first run of the first level as a replay: its level, seed and moves.\n"
+    "Levels are played and listed in level order (2.txt before 10.txt); a file the game cannot\n"
+    "read stops the run before any play, with its line and fault.\n"
+    "--record FILE writes the first run of the first level in that order as a replay: its level,\n"
+    "seed and moves.\n"
     "--replay FILE plays such a recording back move for move and prints the final state.\n";
 
-constexpr const char* directionNames[] = {"left", "right", "up", "down"};
-
 SwipeDirection ParseDirection(const std::string& name) {
-    for (int i = 0; i < 4; ++i) {
-        if (name == directionNames[i]) return static_cast<SwipeDirection>(i);
-    }
+    if (const auto direction = sugarloop::tools::SwipeFromName(name)) return *direction;
     throw std::runtime_error("a replay move has direction '" + name + "'; use left, right, up or down");
+}
+
+// The text of a level file the game can read; else an error naming the file, line and fault.
+std::string ReadLevel(const std::string& file) {
+    std::string text = ReadFile(file);
+    sugarloop::LevelDefinition level;
+    const auto read = sugarloop::LevelTextReader::ProcessGameDataFromString(text, level);
+    if (!read.loaded) throw std::runtime_error(file + ":" + std::to_string(read.stoppedAtLine.value_or(0)) + ": " + read.fault);
+    return text;
 }
 
 nlohmann::json ResultJson(const SimResult& result) {
@@ -64,7 +83,7 @@ int Replay(const std::string& file, bool json) {
         moves.push_back({move.at(0).get<int>(), move.at(1).get<int>(), ParseDirection(move.at(2).get<std::string>())});
     }
     const std::string level = recording.at("level").get<std::string>();
-    const auto result = LevelSimulation::Play(ReadFile(level), recording.at("seed").get<uint32_t>(), &moves);
+    const auto result = LevelSimulation::Play(ReadLevel(level), recording.at("seed").get<uint32_t>(), &moves);
     if (!result) throw std::runtime_error(level + " cannot be read; check it with sugarloop-levels check");
     if (json) {
         nlohmann::json out = ResultJson(*result);
@@ -87,19 +106,18 @@ struct Options {
     std::optional<std::string> replay;
 };
 
-Options ParseOptions(int argc, char** argv) {
+Options ParseOptions(std::span<char*> args) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string arg = args[i];
         const auto value = [&]() -> std::string {
-            if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
-            return argv[++i];
+            if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
+            return args[++i];
         };
         if (arg == "--runs") {
-            options.runs = std::stoi(value());
-            if (options.runs < 1) throw std::invalid_argument("--runs must be at least 1");
+            options.runs = NumberOption("--runs", value(), 1);
         } else if (arg == "--seed") {
-            options.seed = static_cast<uint32_t>(std::stoul(value()));
+            options.seed = NumberOption<uint32_t>("--seed", value());
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--record") {
@@ -113,15 +131,28 @@ Options ParseOptions(int argc, char** argv) {
         }
     }
     if (!options.replay && options.levels.empty()) throw std::invalid_argument("no level file given");
+    std::stable_sort(options.levels.begin(), options.levels.end(), sugarloop::tools::LevelOrder);
     return options;
+}
+
+// Opened before any play, so that a replay that cannot be kept fails at once.
+std::ofstream OpenRecording(const std::string& file) {
+    std::ofstream out(file, std::ios::binary);
+    if (!out) throw std::runtime_error("cannot write the replay to " + file + ": " + std::strerror(errno));
+    return out;
 }
 
 int Run(const Options& options) {
     if (options.replay) return Replay(*options.replay, options.json);
+    std::vector<std::string> texts;
+    for (const std::string& file : options.levels) texts.push_back(ReadLevel(file));
+    std::optional<std::ofstream> recording;
+    if (options.record) recording = OpenRecording(*options.record);
     nlohmann::json table = nlohmann::json::array();
     int failures = 0;
-    for (const std::string& file : options.levels) {
-        const std::string text = ReadFile(file);
+    for (size_t level = 0; level < options.levels.size(); ++level) {
+        const std::string& file = options.levels[level];
+        const std::string& text = texts[level];
         int wins = 0, finished = 0;
         double moves = 0, score = 0, seconds = 0;
         std::array<int, 4> stars{};
@@ -129,10 +160,12 @@ int Run(const Options& options) {
             const uint32_t seed = options.seed + static_cast<uint32_t>(run);
             const auto result = LevelSimulation::Play(text, seed);
             if (!result) throw std::runtime_error(file + " cannot be read; check it with sugarloop-levels check");
-            if (options.record && run == 0 && &file == &options.levels.front()) {
+            if (recording && run == 0 && level == 0) {
                 nlohmann::json moveList = nlohmann::json::array();
-                for (const SimSwipe& s : result->swipes) moveList.push_back({s.col, s.row, directionNames[static_cast<int>(s.direction)]});
-                std::ofstream(*options.record) << nlohmann::json{{"level", file}, {"seed", seed}, {"moves", moveList}}.dump(1) << "\n";
+                for (const SimSwipe& s : result->swipes) moveList.push_back({s.col, s.row, sugarloop::tools::SwipeName(s.direction)});
+                *recording << nlohmann::json{{"level", file}, {"seed", seed}, {"moves", moveList}}.dump(1) << "\n";
+                recording->close();
+                if (!*recording) throw std::runtime_error("could not finish writing the replay to " + *options.record);
             }
             finished += result->finished;
             wins += result->won;
@@ -170,7 +203,6 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    spdlog::set_level(spdlog::level::err);
-    return sugarloop::tools::ToolMain(
-        "sugarloop-sim", usage, [&] { return ParseOptions(argc, argv); }, [](const Options& options) { return Run(options); });
+    sugarloop::Logging::ToStandardError(spdlog::level::err);
+    return sugarloop::tools::ToolMain("sugarloop-sim", usage, argc, argv, ParseOptions, Run);
 }
