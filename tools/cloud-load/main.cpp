@@ -175,13 +175,4 @@ int Run(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    const std::span<char*> args(argv + 1, argv + argc);
-    for (const std::string_view arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            std::cout << usage;
-            return 0;
-        }
-    }
-    return ToolMain("sugarloop-cloud-load", usage, [args] { return ParseOptions(args); }, Run);
-}
+int main(int argc, char** argv) { return ToolMain("sugarloop-cloud-load", usage, argc, argv, ParseOptions, Run); }
