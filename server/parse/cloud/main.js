@@ -37,6 +37,18 @@ function requireCaller(request) {
   return request.user;
 }
 
+// The field of each class that names the player's social id; friends find records by it.
+const socialIdFields = { playerdata: 'fbid', FBUserScore: 'fbID' };
+
+// A player linked to the social network writes only its own id there, or it could post scores
+// under a friend's. Anonymous players (a test login) have no social id to hold them to.
+function checkSocialId(user, record) {
+  const field = socialIdFields[record.className];
+  const facebook = (user.get('authData') || {}).facebook;
+  if (!facebook || !record.dirty(field)) return;
+  if (record.get(field) !== facebook.id) forbid(`"${field}" must be the logged-in player's own id`);
+}
+
 function checkSave(request) {
   if (request.master) return;
   const user = requireCaller(request);
@@ -45,6 +57,7 @@ function checkSave(request) {
     forbid('this record belongs to another player');
   }
   if (ownerId(record) !== user.id) forbid('"userid" must be the logged-in user');
+  checkSocialId(user, record);
   // An update without an ACL carries the stored one, which this check set before.
   const acl = ownerAcl(user);
   if (record.getACL() && !sameAcl(record.getACL(), acl)) {
@@ -59,7 +72,33 @@ function checkDelete(request) {
   if (ownerId(request.object) !== user.id) forbid('this record belongs to another player');
 }
 
+// A pattern the game sends matches its own text only: every pattern character escaped, no options.
+function isLiteralPattern(pattern) {
+  return typeof pattern === 'string' && /^(?:[^\\^$.|?*+()[\]{}]|\\[\\^$.|?*+()[\]{}])*$/.test(pattern);
+}
+
+// Every constraint of a "where", however deeply nested under $or/$and/$nor.
+function checkConstraints(where) {
+  if (Array.isArray(where)) {
+    where.forEach(checkConstraints);
+    return;
+  }
+  if (!where || typeof where !== 'object') return;
+  if ('$regex' in where && (!isLiteralPattern(where.$regex) || '$options' in where)) {
+    forbid('only literal patterns are searched in player records');
+  }
+  Object.values(where).forEach(checkConstraints);
+}
+
+// A client-made pattern could match every id or take the database's time; the game's finds use
+// exact values, memberships and literal patterns only.
+function checkFind(request) {
+  if (request.master) return;
+  checkConstraints(request.query.toJSON().where);
+}
+
 for (const className of ownedClasses) {
   Parse.Cloud.beforeSave(className, checkSave);
   Parse.Cloud.beforeDelete(className, checkDelete);
+  Parse.Cloud.beforeFind(className, checkFind);
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace sugarloop::tools {
+
+// Every request's latency and every failure's kind, from all players; filled on the HTTP
+// workers, read once the run is over.
+class LoadStats {
+public:
+    using Duration = std::chrono::steady_clock::duration;
+
+    void Succeeded(Duration latency);
+    void Failed(Duration latency, const std::string& error);
+
+    long long Requests() const;
+    long long Errors() const;
+    std::map<std::string, long long> ErrorsByKind() const;
+    // The latency below which `fraction` of the requests ended, in milliseconds.
+    double PercentileMs(double fraction) const;
+
+    // The kind of a failure, from its text: "connect", "timeout", "http 500 (code 1)", …
+    static std::string Kind(const std::string& error);
+
+private:
+    mutable std::mutex mutex;
+    mutable std::vector<Duration> latencies;
+    long long errors = 0;
+    std::map<std::string, long long> kinds;
+};
+
+}  // namespace sugarloop::tools
