@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/CalendarClock.h"
+#include "platform/http/PercentEncoding.h"
 
 namespace sugarloop {
 
@@ -38,21 +39,6 @@ GraphSocialNetwork::GraphSocialNetwork(std::string graphUrl, std::string appId, 
       http(timeoutSeconds, maxReplyBytes) {}
 
 GraphSocialNetwork::~GraphSocialNetwork() = default;
-
-std::string GraphSocialNetwork::Encode(std::string_view text) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
 
 std::string GraphSocialNetwork::AppToken() const { return appId + "|" + clientToken; }
 
@@ -95,7 +81,7 @@ void GraphSocialNetwork::LogInWithReadPermissions(const std::vector<std::string>
     }
     std::string scope;
     for (const std::string& permission : permissions) scope += (scope.empty() ? "" : ",") + permission;
-    Send(Post("/device/login", "access_token=" + Encode(AppToken()) + "&scope=" + Encode(scope), false),
+    Send(Post("/device/login", "access_token=" + PercentEncoding::Encode(AppToken()) + "&scope=" + PercentEncoding::Encode(scope), false),
          [this, done = std::move(done)](const HttpReply& reply) { DeviceCodeArrived(reply, done); });
 }
 
@@ -129,7 +115,7 @@ void GraphSocialNetwork::Poll() {
 void GraphSocialNetwork::PollDeviceLogin() {
     if (Steady::now() >= device->expires) return EndLogin(SocialResult::Error("the login code expired"));
     device->polling = true;
-    Send(Post("/device/login_status", "access_token=" + Encode(AppToken()) + "&code=" + Encode(device->code), false),
+    Send(Post("/device/login_status", "access_token=" + PercentEncoding::Encode(AppToken()) + "&code=" + PercentEncoding::Encode(device->code), false),
          [this, code = device->code](const HttpReply& reply) {
              // A cancelled or replaced login ignores the answers of its polls.
              if (device && device->code == code) DeviceStatusArrived(reply);
@@ -200,16 +186,16 @@ void GraphSocialNetwork::GraphGet(const std::string& query, Callback done) {
 }
 
 void GraphSocialNetwork::ShareLink(const SocialShareLink& link, Callback done) {
-    const std::string form = "link=" + Encode(link.contentUrl) + "&name=" + Encode(link.title) +
-                             "&description=" + Encode(link.description) + "&picture=" + Encode(link.pictureUrl);
+    const std::string form = "link=" + PercentEncoding::Encode(link.contentUrl) + "&name=" + PercentEncoding::Encode(link.title) +
+                             "&description=" + PercentEncoding::Encode(link.description) + "&picture=" + PercentEncoding::Encode(link.pictureUrl);
     Send(Post("/me/feed", form, true), [done = std::move(done)](const HttpReply& reply) { done(ResultOf(reply)); });
 }
 
 void GraphSocialNetwork::SendAppRequest(const SocialAppRequest& request, Callback done) {
     std::string to;
     for (const std::string& id : request.recipients) to += (to.empty() ? "" : ",") + id;
-    const std::string form = "message=" + Encode(request.message) + "&to=" + Encode(to) + "&title=" + Encode(request.title) +
-                             "&data=" + Encode(request.data);
+    const std::string form = "message=" + PercentEncoding::Encode(request.message) + "&to=" + PercentEncoding::Encode(to) + "&title=" + PercentEncoding::Encode(request.title) +
+                             "&data=" + PercentEncoding::Encode(request.data);
     Send(Post("/me/apprequests", form, true), [done = std::move(done)](const HttpReply& reply) { done(ResultOf(reply)); });
 }
 

@@ -44,9 +44,6 @@ public:
     std::string GraphUrl() const override { return graphUrl; }
     void Poll() override;
 
-    // Form encoding of one value.
-    static std::string Encode(std::string_view text);
-
 private:
     using Steady = std::chrono::steady_clock;
     struct DeviceLogin {
