@@ -264,6 +264,7 @@ Routine LevelManager::PreWinAnimationsCor() {
     GameObject* canvas = w.Find("Canvas");
     GameObject* label = canvas ? canvas->Find("CompleteLabel") : nullptr;
     if (label) label->SetActive(true);
+    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->goalReached);
     co_await WaitSeconds{1};
 
     // Fewer than eight plain pieces: convert those there are.
@@ -292,7 +293,7 @@ Routine LevelManager::PreWinAnimationsCor() {
     while (dragBlocked || !GetMatches(FindSeparating::NONE, 3).empty()) co_await WaitSeconds{0.2f};
 
     if (label) label->SetActive(false);
-    if (SoundBase::Instance && !SoundBase::Instance->complete.empty()) SoundBase::Instance->PlayOneShot(SoundBase::Instance->complete[0]);
+    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->bonusBanner);
     GameObject* banner = canvas ? canvas->Find("PreCompleteBanner") : nullptr;
     if (banner) banner->SetActive(true);
     co_await WaitSeconds{3};

@@ -28,7 +28,7 @@ Routine MenuComplete::ShowStars(int earned) {
     for (int i = 1; i <= earned && i <= 3; ++i) {
         if (GameObject* star = gameObject().Find("Image/Star" + std::to_string(i))) star->SetActive(true);
         co_await WaitSeconds{starDelay};
-        if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->star);
+        if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->winStars[static_cast<size_t>(i - 1)]);
     }
 }
 

@@ -29,7 +29,6 @@ public:
     std::vector<AudioClip> drop{"drop1", "drop2", "drop3"};
     AudioClip alert{"alert"};
     AudioClip timeOut{"timeOut"};
-    AudioClip star{"star1"};
     std::vector<AudioClip> gameOver{"gameOver1", "gameOver2"};
     AudioClip cash{"cash"};
     std::vector<AudioClip> destroy{"destroy1", "destroy2", "destroy3"};
@@ -52,6 +51,11 @@ public:
     AudioClip appearPackage{"appearPackage"};
     AudioClip destroyPackage{"destroyPackage"};
     AudioClip colorBombExpl{"colorBombExpl"};
+    // Feedback moments, each with a clip of its own.
+    AudioClip goalReached{"goalReached"};
+    AudioClip bonusBanner{"bonusBanner"};
+    // One per win-panel star, rising as they land.
+    std::vector<AudioClip> winStars{"winStar1", "winStar2", "winStar3"};
 };
 
 }  // namespace sugarloop

@@ -30,7 +30,16 @@ TEST_F(LevelPlay, MeetingTheGoalWithMovesLeftWinsAndStoresTheResult) {
     // Moves left are dropped at once.
     EXPECT_EQ(level().Limit, 0);
     EXPECT_EQ(level().TargetBlocks, 0);
+    // The goal-reached moment sounds as its banner shows; the bonus banner's sound waits for it.
+    world().Advance(0.02f);
+    GameObject* label = world().Find("Canvas/CompleteLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->activeSelf());
+    EXPECT_EQ(world().RecordedAudio().CountOf("goalReached"), 1);
+    EXPECT_EQ(world().RecordedAudio().CountOf("bonusBanner"), 0);
     ASSERT_TRUE(RunUntil(GameState::Win, 60));
+    EXPECT_EQ(world().RecordedAudio().CountOf("goalReached"), 1);
+    EXPECT_EQ(world().RecordedAudio().CountOf("bonusBanner"), 1);
     EXPECT_TRUE(Panel("MenuComplete")->activeSelf());
     EXPECT_GE(level().stars, 1);
     EXPECT_EQ(world().Prefs().GetInt(ProfileKeys::LevelStars(1), 0), level().stars);

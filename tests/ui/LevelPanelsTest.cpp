@@ -54,13 +54,16 @@ TEST_F(Hud, WinPanelShowsTheEarnedStarsOneByOneEachFollowedByItsSound) {
     world().Advance(AnimationManager::openingSeconds + 0.02f);
     EXPECT_TRUE(Visible(stars + "1"));
     EXPECT_FALSE(Visible(stars + "2"));
-    EXPECT_EQ(world().RecordedAudio().CountOf("star1"), 0);
+    EXPECT_EQ(world().RecordedAudio().CountOf("winStar1"), 0);
     world().Advance(0.55f);
     EXPECT_TRUE(Visible(stars + "2"));
-    EXPECT_EQ(world().RecordedAudio().CountOf("star1"), 1);
+    EXPECT_EQ(world().RecordedAudio().CountOf("winStar1"), 1);
+    EXPECT_EQ(world().RecordedAudio().CountOf("winStar2"), 0);
     world().Advance(1);
     EXPECT_FALSE(Visible(stars + "3"));
-    EXPECT_EQ(world().RecordedAudio().CountOf("star1"), 2);
+    EXPECT_EQ(world().RecordedAudio().CountOf("winStar1"), 1);
+    EXPECT_EQ(world().RecordedAudio().CountOf("winStar2"), 1);
+    EXPECT_EQ(world().RecordedAudio().CountOf("winStar3"), 0);
 }
 
 struct BannerCase {

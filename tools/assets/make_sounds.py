@@ -107,6 +107,34 @@ def star(k):
     return out
 
 
+def goal_reached():
+    """A bright fanfare: a rising major arpeggio ending on a held, shimmering chord."""
+    out = arpeggio(["G5", "B5", "D6"], 0.08, 0.5, 0.2, gain=0.55)
+    for n in ("G5", "B5", "D6", "G6"):
+        add(out, bell(note_freq(n), 0.9, 0.4, bright=1.1), 0.24, 0.3)
+    add(out, sparkle(0.8, 210, 50), 0.2, 0.5)
+    return out
+
+
+def bonus_banner():
+    """A bouncy run of rising blips, a coin-like shower for the bonus to come."""
+    out = silence(0.9)
+    for k, n in enumerate(["C5", "E5", "G5", "C6", "E6", "G6"]):
+        add(out, blip(note_freq(n), 0.12, "square", 0.04, duty=0.25), k * 0.06, 0.35)
+    add(out, bell(note_freq("C7"), 0.5, 0.25, bright=0.8), 0.36, 0.4)
+    add(out, sparkle(0.5, 220, 60, 3000, 7000), 0.3, 0.5)
+    return out
+
+
+def win_star(k):
+    """A short pop with a bell on top, a step higher for each star as it lands."""
+    root = ("E5", "G5", "C6")[k]
+    out = env_exp(osc(lambda t: note_freq(root) * (0.6 + 0.4 * min(1.0, t * 25)), 0.12, "triangle"), 0.04)
+    add(out, bell(note_freq(root) * 2, 0.6, 0.3, bright=1.3), 0.03, 0.5)
+    add(out, sparkle(0.4, 230 + k, 40), 0.04, 0.4)
+    return out
+
+
 def game_over(k):
     if k == 0:
         out = []
@@ -274,11 +302,14 @@ def effects():
         "appearPackage": appear_package(),
         "destroyPackage": destroy_package(),
         "colorBombExpl": color_bomb_expl(),
+        "goalReached": goal_reached(),
+        "bonusBanner": bonus_banner(),
     }
     for k in range(3):
         clips[f"drop{k + 1}"] = drop(k)
         clips[f"destroy{k + 1}"] = destroy(k)
         clips[f"star{k + 1}"] = star(k)
+        clips[f"winStar{k + 1}"] = win_star(k)
     for k in range(2):
         clips[f"gameOver{k + 1}"] = game_over(k)
         clips[f"complete{k + 1}"] = complete(k)
