@@ -121,7 +121,12 @@ void AnimationManager::OnFinished() {
         }
     }
     if (name == "MenuPause" && level->gameStatus() == GameState::Playing) level->gameStatus(GameState::Pause);
-    if (name == "TutorialGame") level->gameStatus(GameState::Pause);
+    if (name == "TutorialGame") {
+        level->gameStatus(GameState::Pause);
+        // The pause stops the board part way through its slide in, at the screen's edge; it stays
+        // out of sight until the tutorial closes and the slide goes on.
+        if (level->GameField) level->GameField->SetActive(false);
+    }
     if (name == "MenuFailed") {
         const bool scoreReached = level->Score >= level->star1;
         TargetCheck(scoreReached, 2);
@@ -193,7 +198,10 @@ void AnimationManager::CloseMenu() {
         }
     }
     if (name == "Tutorial") quitTutorial();
-    if (name == "TutorialGame" && level) level->gameStatus(GameState::Playing);
+    if (name == "TutorialGame" && level) {
+        if (level->GameField) level->GameField->SetActive(true);
+        level->gameStatus(GameState::Playing);
+    }
     if (name == "BoostShop" && level) level->DragBlocked(false);
     if (name == "MenuFailed" && level) {
         level->gameStatus(GameState::Map);

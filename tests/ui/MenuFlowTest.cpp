@@ -48,9 +48,12 @@ TEST_F(MenuFlow, AFirstPlayOfLevelOneWaitsBehindTheTutorialOnce) {
         if (c.shown) {
             EXPECT_EQ(level().gameStatus(), GameState::Pause);
             EXPECT_EQ(world().Prefs().GetInt("tutorialon", 0), 1);
+            // The board, stopped part way into the screen, stays out of sight behind the tutorial.
+            EXPECT_FALSE(level().GameField->activeSelf());
             Panel("TutorialGame")->Find("Image/Play")->GetComponent<Button>()->onClick();
             EXPECT_FALSE(Panel("TutorialGame")->activeSelf());
         }
+        EXPECT_TRUE(level().GameField->activeSelf());
         EXPECT_TRUE(world().AdvanceUntil([&] { return level().gameStatus() == GameState::Playing && board.IsSettled(); }, 8));
         level().gameStatus(GameState::Map);
     }
