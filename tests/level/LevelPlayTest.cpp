@@ -1,5 +1,7 @@
 #include "level/LevelPlayFixture.h"
 
+#include <cctype>
+
 #include "level/EventsListener.h"
 #include "level/LevelSimulation.h"
 #include "platform/Camera.h"
@@ -46,6 +48,25 @@ TEST_F(LevelPlay, MeetingTheGoalWithMovesLeftWinsAndStoresTheResult) {
     EXPECT_EQ(world().Prefs().GetInt(ProfileKeys::Score(1), 0), level().Score);
     // The win bonus gives it back.
     EXPECT_EQ(InitScript::Lifes, InitScript::FullLifes);
+}
+
+TEST_F(LevelPlay, ALongCascadeShowsAComboWordWithTheWordsOwnSound) {
+    Start(OpenLevel(5, 5, "MODE 0\nLIMIT 0/5\nCOLOR LIMIT 6\nSTARS 100000/200000/300000\n"));
+    Place(blockRun);
+    world().RecordedAudio().Clear();
+    ASSERT_TRUE(board->Swipe(2, 1, SwipeDirection::Down));
+    // Stands in for two more cascades once the pieces are falling.
+    world().Advance(0.5f);
+    level().combo = 3;
+    ASSERT_TRUE(board->Settle());
+    std::vector<std::string> shown;
+    for (const Handle<GameObject>& word : level().gratzWords) {
+        if (word.Get() && word.Get()->activeSelf()) shown.push_back(word.Get()->name);
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    std::string clip = shown.front();
+    clip.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(clip.front())));
+    EXPECT_EQ(world().RecordedAudio().CountOf(clip), 1);
 }
 
 TEST_F(LevelPlay, ScoreLevelIsDecidedOnlyByItsLastMove) {
