@@ -95,6 +95,17 @@ CloudObject CloudRecords::NewPlayerData(const Inventory& inventory, const std::s
     return record;
 }
 
+CloudObject CloudRecords::NewLevelScore(const std::string& userId, const std::string& facebookId, int level, int score,
+                                         int stars) {
+    CloudObject record{std::string(LevelScore)};
+    record.Set("userid", User(userId));
+    record.Set("score", score);
+    record.Set("level", level);
+    record.Set("stars", stars);
+    record.Set("fbID", facebookId);
+    return record;
+}
+
 CloudMap CloudRecords::AdditionalData(const std::map<std::string, std::string>& otherData) {
     CloudMap map;
     for (const auto& [key, text] : otherData) {

@@ -55,6 +55,8 @@ public:
     // A new player record, every field set, the boosters in their creation order.
     static CloudObject NewPlayerData(const Inventory& inventory, const std::string& facebookId,
                                      const std::string& userId, const CloudMap& additionalData);
+    // A level's first result record.
+    static CloudObject NewLevelScore(const std::string& userId, const std::string& facebookId, int level, int score, int stars);
     // The profile's extra values for the cloud: "NextLifeTime", a local date-time text, becomes a
     // date-time; the others stay text.
     static CloudMap AdditionalData(const std::map<std::string, std::string>& otherData);

@@ -88,13 +88,7 @@ Routine SocialController::SaveScore(int level, int score, int stars) {
     if (find.IsFaulted()) {
         spdlog::warn("cloud: level {} not sent: {}", level, find.Error());
     } else if (find.Result().empty()) {
-        CloudObject record{std::string(CloudRecords::LevelScore)};
-        record.Set("userid", CloudRecords::User(userId));
-        record.Set("score", score);
-        record.Set("level", level);
-        record.Set("stars", stars);
-        record.Set("fbID", facebookUserId);
-        saves.push_back(cloud->Save(record));
+        saves.push_back(cloud->Save(CloudRecords::NewLevelScore(userId, facebookUserId, level, score, stars)));
     } else {
         for (CloudObject record : find.Result()) {
             // The cloud keeps the best score; one it cannot read is no score at all.

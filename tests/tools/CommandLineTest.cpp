@@ -17,7 +17,7 @@
 namespace sugarloop::testing {
 namespace {
 
-const std::vector<std::string> programs{"sugarloop", "sugarloop-levels", "sugarloop-board", "sugarloop-sim"};
+const std::vector<std::string> programs{"sugarloop", "sugarloop-levels", "sugarloop-board", "sugarloop-sim", "sugarloop-seed-cloud"};
 
 class CommandLine : public ::testing::Test {
 protected:
