@@ -9,10 +9,13 @@
 #include "level/LevelManager.h"
 #include "platform/CalendarClock.h"
 #include "platform/GameObject.h"
+#include "platform/NativeDialogs.h"
+#include "platform/NetworkReachability.h"
 #include "platform/Notifications.h"
 #include "platform/World.h"
 #include "player/BoostKey.h"
 #include "player/ProfileKeys.h"
+#include "social/FacebookManager.h"
 #include "social/SocialController.h"
 #include "ui/PanelActions.h"
 #include "ui/Reward.h"
@@ -272,6 +275,15 @@ void InitScript::CheckRewardedAds(int iValue) {
 // ---- Levels
 
 std::string InitScript::GetLevelKey(int number) { return ProfileKeys::LevelStars(number); }
+
+void InitScript::Share() {
+    PanelActions::Click();
+    if (!network || !network->IsReachable()) {
+        if (dialogs) dialogs->ShowMessage("Network", "No Internet Access");
+        return;
+    }
+    if (FacebookManager::THIS) FacebookManager::THIS->Share();
+}
 
 void InitScript::SaveLevelStarsCount(int level, int starsCount) { Prefs().SetInt(GetLevelKey(level), starsCount); }
 

@@ -13,6 +13,8 @@ namespace sugarloop {
 
 class CalendarClock;
 class GameObject;
+class NativeDialogs;
+class NetworkReachability;
 class Notifications;
 class PlayerPrefs;
 
@@ -99,6 +101,12 @@ public:
     void CheckRewardedAds(int iValue);
 
     // ---- Levels
+    // Whether the network answers and where to say it does not, for the share button (scene
+    // wiring); without them sharing counts as offline.
+    NetworkReachability* network = nullptr;
+    NativeDialogs* dialogs = nullptr;
+    // The win panel's share button: with no network the native message, else the level's share.
+    void Share();
     static std::string GetLevelKey(int number);
     void SaveLevelStarsCount(int level, int starsCount);
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace sugarloop {
+
+class SocialNetwork;
+
+// The social network's side of the menus: sharing a finished level as a link post.
+class FacebookManager : public Component {
+public:
+    static inline FacebookManager* THIS = nullptr;
+
+    explicit FacebookManager(SocialNetwork& network) : network(network) {}
+    ~FacebookManager() override {
+        if (THIS == this) THIS = nullptr;
+    }
+
+    // The game's own page and picture that a shared level links to (settings).
+    std::string sharePageUrl;
+    std::string sharePictureUrl;
+
+    void Awake() override { THIS = this; }
+
+    // Posts the open level and the score reached in it; only logged while nobody is logged in.
+    void Share();
+
+private:
+    SocialNetwork& network;
+};
+
+}  // namespace sugarloop
