@@ -9,6 +9,7 @@
 #include "social/FBManager.h"
 #include "social/ListItemInvite.h"
 #include "ui/PanelActions.h"
+#include "ui/PanelLayout.h"
 #include "ui/ScrollList.h"
 #include "ui/UiNode.h"
 
@@ -84,6 +85,7 @@ FBManager& InvitePanel::Build(World& world, SocialNetwork& network, PictureDownl
     info.gameObject().SetActive(false);
     invites.infoText = &info;
     UiNode::CloseButton(world, card, [&invites] { invites.CloseThisMenu(); });
+    PanelLayout::KeepInside(panel);
 
     // The map's invite button, under its login button.
     GameObject* canvas = world.Find("Canvas");
