@@ -127,7 +127,7 @@ void GameServices::AttachSocial(NativeDialogs& dialogs) {
     auto& social = world.CreateObject("SocialController")
                        .AddComponent<SocialController>(SocialController::Services{*socialNetwork, *cloud, reachability, dialogs, pictures});
     SocialPanels::Build(world, social, reachability, dialogs);
-    auto& facebook = world.CreateObject("FacebookManager").AddComponent<FacebookManager>(*socialNetwork);
+    auto& facebook = world.CreateObject("FacebookManager").AddComponent<FacebookManager>(*socialNetwork, reachability, pictures);
     facebook.sharePageUrl = settings.sharePageUrl;
     facebook.sharePictureUrl = settings.sharePictureUrl;
     InvitePanel::Build(world, *socialNetwork, pictures, [&social] { social.LoginToFacebook(); });

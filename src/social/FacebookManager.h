@@ -6,6 +6,8 @@
 
 namespace sugarloop {
 
+class NetworkReachability;
+class PictureDownloader;
 class SocialNetwork;
 
 // The social network's side of the menus: sharing a finished level as a link post.
@@ -13,7 +15,9 @@ class FacebookManager : public Component {
 public:
     static inline FacebookManager* THIS = nullptr;
 
-    explicit FacebookManager(SocialNetwork& network) : network(network) {}
+    // `pictures` may be none.
+    FacebookManager(SocialNetwork& network, NetworkReachability& reachability, PictureDownloader* pictures)
+        : network(network), reachability(reachability), pictures(pictures) {}
     ~FacebookManager() override {
         if (THIS == this) THIS = nullptr;
     }
@@ -29,6 +33,8 @@ public:
 
 private:
     SocialNetwork& network;
+    NetworkReachability& reachability;
+    PictureDownloader* pictures;
 };
 
 }  // namespace sugarloop

@@ -20,7 +20,7 @@ protected:
         profile->network = &reachability;
         profile->dialogs = &dialogs;
         social = &world().CreateObject("SocialController").AddComponent<SocialController>();
-        auto& facebook = world().CreateObject("FacebookManager").AddComponent<FacebookManager>(network);
+        auto& facebook = world().CreateObject("FacebookManager").AddComponent<FacebookManager>(network, reachability, nullptr);
         facebook.sharePageUrl = "https://sugarloop.example/share";
         facebook.sharePictureUrl = "https://sugarloop.example/share.png";
         world().Prefs().SetInt("OpenLevel", 7);
