@@ -49,8 +49,13 @@ ListItemInvite& InvitePanel::MakeEntry(World& world, GameObject& parent) {
 }
 
 FBManager& InvitePanel::Build(World& world, SocialNetwork& network, PictureDownloader* pictures, std::function<void()> login) {
-    GameObject& panel = world.CreateObject("FacebookInviteMenu", world.Find("CanvasGlobal"));
+    GameObject* canvasGlobal = world.Find("CanvasGlobal");
+    GameObject& panel = world.CreateObject("FacebookInviteMenu", canvasGlobal);
     panel.SetActive(false);
+    // What the panel may bring up (the login dialogs, their indicator, messages) shows over it.
+    for (const char* overlay : {"SocialLoading", "AccountPicker", "DeviceLogin", "Message", "Notice"}) {
+        if (GameObject* above = canvasGlobal->Find(overlay)) above->SetParent(canvasGlobal);
+    }
     GameObject& card = UiNode::Card(world, panel, 1020);
     UiNode::Caption(world, "Title", card, {0, -440, 0}, 520, "Invite friends", 54);
     auto& invites = panel.AddComponent<FBManager>(network, pictures);

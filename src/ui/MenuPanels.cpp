@@ -141,9 +141,11 @@ void BuildMenuComplete(World& world, GameObject& panel, AnimationManager& contro
                        [&controller] { controller.NextLevel_Replay("NextLevel"); }, pairWidth);
     UiNode::TextButton(world, "Continue", *card, {0, 320, 0}, "button_orange", "Map", [&controller] { controller.CloseMenu(); });
     // Shown only to a player logged in and online.
-    UiNode::IconButton(world, "Share", *card, {-225, 320, 0}, 100, "button_share", [] {
+    GameObject& share = UiNode::IconButton(world, "Share", *card, {-225, 320, 0}, 100, "button_share", [] {
         if (InitScript::Instance) InitScript::Instance->Share();
-    }).SetActive(false);
+    });
+    share.AddComponent<GUIEvents>();
+    share.SetActive(false);
     UiNode::IconButton(world, "Invite", *card, {225, 320, 0}, 100, "button_invite", [&controller] { controller.InviteFriendsMenu(); })
         .SetActive(false);
 }

@@ -189,6 +189,18 @@ TEST_F(InvitePanelTest, LoggedOutThePanelStartsTheLoginAfterASecond) {
     EXPECT_TRUE(panel->listInvites.empty());
 }
 
+TEST(InvitePanelOrderTest, TheLoginDialogsShowOverThePanel) {
+    World world{7};
+    GameObject& canvas = world.CreateObject("CanvasGlobal");
+    world.CreateObject("AccountPicker", &canvas);
+    world.CreateObject("SocialLoading", &canvas);
+    ScriptedSocialNetwork network;
+    InvitePanel::Build(world, network, nullptr, nullptr);
+    std::vector<std::string> order;
+    for (const GameObject* panel : canvas.Children()) order.push_back(panel->name);
+    EXPECT_EQ(order, (std::vector<std::string>{"FacebookInviteMenu", "SocialLoading", "AccountPicker"}));
+}
+
 TEST_F(InvitePanelTest, LogoutEmptiesTheList) {
     Open(Friends(3));
     Tap("Image/Logout");
