@@ -130,6 +130,7 @@ void GameServices::AttachSocial(NativeDialogs& dialogs) {
     auto& facebook = world.CreateObject("FacebookManager").AddComponent<FacebookManager>(*socialNetwork, reachability, pictures);
     facebook.sharePageUrl = settings.sharePageUrl;
     facebook.sharePictureUrl = settings.sharePictureUrl;
+    if (InitScript::Instance) InitScript::Instance->shareLevel = [&facebook] { facebook.Share(); };
     InvitePanel::Build(world, *socialNetwork, pictures, [&social] { social.LoginToFacebook(); });
     // The scene as it starts: the main menu, with the map read again from the emptied profile.
     social.reloadScene = [] {

@@ -15,7 +15,6 @@
 #include "platform/World.h"
 #include "player/BoostKey.h"
 #include "player/ProfileKeys.h"
-#include "social/FacebookManager.h"
 #include "social/SocialController.h"
 #include "ui/PanelActions.h"
 #include "ui/Reward.h"
@@ -277,12 +276,11 @@ void InitScript::CheckRewardedAds(int iValue) {
 std::string InitScript::GetLevelKey(int number) { return ProfileKeys::LevelStars(number); }
 
 void InitScript::Share() {
-    PanelActions::Click();
     if (!network || !network->IsReachable()) {
         if (dialogs) dialogs->ShowMessage("Network", "No Internet Access");
         return;
     }
-    if (FacebookManager::THIS) FacebookManager::THIS->Share();
+    if (shareLevel) shareLevel();
 }
 
 void InitScript::SaveLevelStarsCount(int level, int starsCount) { Prefs().SetInt(GetLevelKey(level), starsCount); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -101,10 +102,11 @@ public:
     void CheckRewardedAds(int iValue);
 
     // ---- Levels
-    // Whether the network answers and where to say it does not, for the share button (scene
-    // wiring); without them sharing counts as offline.
+    // Whether the network answers, where to say it does not, and the social network's share of
+    // the level (scene wiring); without a network sharing counts as offline.
     NetworkReachability* network = nullptr;
     NativeDialogs* dialogs = nullptr;
+    std::function<void()> shareLevel;
     // The win panel's share button: with no network the native message, else the level's share.
     void Share();
     static std::string GetLevelKey(int number);

@@ -14,7 +14,6 @@
 #include "platform/Wait.h"
 #include "platform/World.h"
 #include "social/ListItemInvite.h"
-#include "ui/PanelActions.h"
 
 namespace sugarloop {
 
@@ -73,7 +72,7 @@ void FBManager::Awake() {
 
 void FBManager::OnEnable() {
     InitNLogin();
-    PanelActions::MapScrolling(false);
+    if (mapScrolling) mapScrolling(false);
 }
 
 void FBManager::OnDisable() { HideMsg(); }
@@ -223,7 +222,7 @@ void FBManager::LogoutFB() {
 
 void FBManager::CloseThisMenu() {
     gameObject().SetActive(false);
-    PanelActions::MapScrolling(true);
+    if (mapScrolling) mapScrolling(true);
 }
 
 void FBManager::SetInfoText(std::string msg) {

@@ -54,8 +54,9 @@ public:
     // The select-all button; the first picture in it shows the state.
     Handle<GameObject> btnSlctAll;
     Handle<Text> infoText;
-    // The game's login flow (scene wiring).
+    // The game's login flow, and the switch of the map's scrolling (scene wiring).
     std::function<void()> login;
+    std::function<void(bool on)> mapScrolling;
 
     void Awake() override;
     void OnEnable() override;

@@ -61,6 +61,7 @@ FBManager& InvitePanel::Build(World& world, SocialNetwork& network, PictureDownl
     auto& invites = panel.AddComponent<FBManager>(network, pictures);
     invites.stateSprites = {"select_none", "select_some", "select_all"};
     invites.login = std::move(login);
+    invites.mapScrolling = PanelActions::MapScrolling;
 
     invites.fbLogin = &UiNode::TextButton(world, "Login", card, {0, 0, 0}, "button_blue", "Log in", nullptr);
     GameObject& loading = UiNode::Make(world, "Loading", card, centre, 400, 200, {0, -60, 0});

@@ -142,6 +142,7 @@ void BuildMenuComplete(World& world, GameObject& panel, AnimationManager& contro
     UiNode::TextButton(world, "Continue", *card, {0, 320, 0}, "button_orange", "Map", [&controller] { controller.CloseMenu(); });
     // Shown only to a player logged in and online.
     GameObject& share = UiNode::IconButton(world, "Share", *card, {-225, 320, 0}, 100, "button_share", [] {
+        PanelActions::Click();
         if (InitScript::Instance) InitScript::Instance->Share();
     });
     share.AddComponent<GUIEvents>();

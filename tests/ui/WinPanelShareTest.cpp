@@ -23,6 +23,7 @@ protected:
         auto& facebook = world().CreateObject("FacebookManager").AddComponent<FacebookManager>(network, reachability, nullptr);
         facebook.sharePageUrl = "https://sugarloop.example/share";
         facebook.sharePictureUrl = "https://sugarloop.example/share.png";
+        profile->shareLevel = [&facebook] { facebook.Share(); };
         world().Prefs().SetInt("OpenLevel", 7);
         level().Score = 4321;
     }
