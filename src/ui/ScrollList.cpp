@@ -44,7 +44,7 @@ void ScrollList::TrackPointer(float seconds) {
         dragging = true;
         if (UIEventSystem::Current) UIEventSystem::Current->CancelPress();
     }
-    // Canvas pixels per screen pixel differ from the list's own when the panel is scaled.
+    // The rows move in the list's own pixels, which differ from the canvas's while the panel is scaled.
     const auto* area = gameObject().GetComponent<RectTransform>();
     const float scale = area ? area->CanvasScale().y : 1;
     if (dragging) scroller.DragBy((point.y - lastY) / (scale > 0 ? scale : 1), seconds);
