@@ -18,6 +18,12 @@ void LoadStats::Failed(Duration latency, const std::string& error) {
     ++kinds[Kind(error)];
 }
 
+void LoadStats::SocialLoginFailed() {
+    std::lock_guard lock(mutex);
+    ++errors;
+    ++kinds["social login"];
+}
+
 long long LoadStats::Requests() const {
     std::lock_guard lock(mutex);
     return static_cast<long long>(latencies.size());

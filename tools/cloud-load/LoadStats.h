@@ -16,6 +16,8 @@ public:
 
     void Succeeded(Duration latency);
     void Failed(Duration latency, const std::string& error);
+    // A social login that failed: an error of its own kind, not a cloud request.
+    void SocialLoginFailed();
 
     long long Requests() const;
     long long Errors() const;
