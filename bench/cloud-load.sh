@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The cloud under load: two Parse Server instances on one PostgreSQL, 200 players x 50 levels,
 # then 1000 players to see where it bends. Not part of the tests; run from the repository after
-# a Release build. Usage: bench/cloud-load.sh [PLAYERS LEVELS [PLAYERS2 LEVELS2]]; THINK_MS sets the
-# mean pause between a player's levels (default 5000), INSTANCES the Parse instances (default 2).
+# a Release build. Usage: bench/cloud-load.sh [PLAYERS LEVELS [PLAYERS2 LEVELS2]] (PLAYERS2 0: one
+# run only); THINK_MS sets the mean pause between a player's levels (default 5000), RAMP_MS the
+# span over which the players' first logins are spread (default 0: all at once), INSTANCES the
+# Parse instances (default 2). Every player logs in through the Graph host's device login.
+# Besides the tool's figures, each run prints the machine's load: this machine is shared.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 tool=$root/build/bin/sugarloop-cloud-load
@@ -10,15 +13,33 @@ tool=$root/build/bin/sugarloop-cloud-load
 dir=$(mktemp -d /tmp/sugarloop-cloud-load.XXXXXX)
 trap '"$root/server/stop" --dir "$dir" >/dev/null 2>&1 || true; rm -rf "$dir"' EXIT
 
+first=${1:-200} second=${3:-1000}
 instances=${INSTANCES:-2}
-"$root/server/start" --dir "$dir" --instances "$instances" 2>/dev/null | tail -n 1 > "$dir/fragment.json"
+"$tool" --write-graph "$dir/graph.json" --players $((first + second))
+"$root/server/start" --dir "$dir" --instances "$instances" --graph "$dir/graph.json" --device-interval 1 2>/dev/null |
+    tail -n 1 > "$dir/fragment.json"
 others=()
 for ((n = 2; n <= instances; n++)); do others+=(--server "http://127.0.0.1:$(cat "$dir/run/parse-$n.port")/parse"); done
 
+# Busy and total jiffies of every core, and the CPU seconds the Parse instances used.
+machine_jiffies() { awk '/^cpu / { print $2 + $3 + $4 + $7 + $8, $2 + $3 + $4 + $5 + $6 + $7 + $8 }' /proc/stat; }
+parse_jiffies() { awk '{ sum += $14 + $15 } END { print sum }' $(sed 's|.*|/proc/&/stat|' "$dir"/run/parse*.pid); }
+
 run() {
-    echo "== $1 players x $2 levels, $instances instance(s), think ${THINK_MS:-5000} ms"
-    "$tool" --settings "$dir/fragment.json" "${others[@]}" --players "$1" --levels "$2" --think "${THINK_MS:-5000}" \
-        --duration 900 --tag "bench-$1-$RANDOM" || echo "(the check failed: exit $?)"
+    echo "== $1 players x $2 levels, $instances instance(s), think ${THINK_MS:-5000} ms, ramp ${RAMP_MS:-0} ms"
+    local before parse_before started
+    before=$(machine_jiffies) parse_before=$(parse_jiffies) started=$(date +%s%N)
+    echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+    "$tool" --settings "$dir/fragment.json" "${others[@]}" --graph-accounts "$3" --players "$1" --levels "$2" \
+        --think "${THINK_MS:-5000}" --ramp "${RAMP_MS:-0}" --duration 900 || echo "(the check failed: exit $?)"
+    local after parse_after nanoseconds
+    after=$(machine_jiffies) parse_after=$(parse_jiffies) nanoseconds=$(($(date +%s%N) - started))
+    echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+    read -r busy0 total0 <<<"$before"
+    read -r busy1 total1 <<<"$after"
+    echo "machine CPU busy over the run: $(( 100 * (busy1 - busy0) / (total1 - total0) ))% of $(nproc) cores;" \
+        "Parse instances: $(awk -v j=$((parse_after - parse_before)) -v hz="$(getconf CLK_TCK)" -v ns="$nanoseconds" \
+            'BEGIN { printf "%.2f", j / hz / (ns / 1e9) }') cores"
 }
-run "${1:-200}" "${2:-50}"
-[ "${3:-1000}" = 0 ] || run "${3:-1000}" "${4:-10}"
+run "$first" "${2:-50}" 0
+[ "$second" = 0 ] || run "$second" "${4:-10}" "$first"

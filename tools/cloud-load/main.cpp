@@ -207,6 +207,10 @@ int Run(const Options& options) {
                              static_cast<double>(stats.Requests()) / seconds);
     std::cout << fmt::format("latency ms: p50 {:.1f}, p95 {:.1f}, p99 {:.1f}, max {:.1f}\n", stats.PercentileMs(0.50),
                              stats.PercentileMs(0.95), stats.PercentileMs(0.99), stats.PercentileMs(1.0));
+    for (const auto& [request, count] : stats.RequestsByKind()) {
+        std::cout << fmt::format("  {}: {}, p50 {:.1f}, p99 {:.1f}\n", request, count, stats.PercentileMs(0.50, request),
+                                 stats.PercentileMs(0.99, request));
+    }
     std::cout << "errors " << stats.Errors() << "\n";
     for (const auto& [kind, count] : stats.ErrorsByKind()) std::cout << fmt::format("  {}: {}\n", kind, count);
 
