@@ -23,23 +23,31 @@ for ((n = 2; n <= instances; n++)); do others+=(--server "http://127.0.0.1:$(cat
 
 # Busy and total jiffies of every core, and the CPU seconds the Parse instances used.
 machine_jiffies() { awk '/^cpu / { print $2 + $3 + $4 + $7 + $8, $2 + $3 + $4 + $5 + $6 + $7 + $8 }' /proc/stat; }
-parse_jiffies() { awk '{ sum += $14 + $15 } END { print sum }' $(sed 's|.*|/proc/&/stat|' "$dir"/run/parse*.pid); }
+jiffies_of() { awk '{ sum += $14 + $15 } END { print sum }' $(printf '/proc/%s/stat ' "$@"); }
+parse_jiffies() { jiffies_of $(cat "$dir"/run/parse*.pid); }
+postgres_jiffies() {
+    local postmaster
+    postmaster=$(head -n 1 "$dir/pg/data/postmaster.pid")
+    jiffies_of "$postmaster" $(ps -o pid= --ppid "$postmaster")
+}
+cores() { awk -v j="$1" -v hz="$(getconf CLK_TCK)" -v ns="$2" 'BEGIN { printf "%.2f", j / hz / (ns / 1e9) }'; }
 
 run() {
     echo "== $1 players x $2 levels, $instances instance(s), think ${THINK_MS:-5000} ms, ramp ${RAMP_MS:-0} ms"
-    local before parse_before started
-    before=$(machine_jiffies) parse_before=$(parse_jiffies) started=$(date +%s%N)
+    local before parse_before postgres_before started
+    before=$(machine_jiffies) parse_before=$(parse_jiffies) postgres_before=$(postgres_jiffies) started=$(date +%s%N)
     echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-    "$tool" --settings "$dir/fragment.json" "${others[@]}" --graph-accounts "$3" --players "$1" --levels "$2" \
+    local TIMEFORMAT="load tool: %U s user + %S s system CPU over %R s"
+    time "$tool" --settings "$dir/fragment.json" "${others[@]}" --graph-accounts "$3" --players "$1" --levels "$2" \
         --think "${THINK_MS:-5000}" --ramp "${RAMP_MS:-0}" --duration 900 || echo "(the check failed: exit $?)"
-    local after parse_after nanoseconds
-    after=$(machine_jiffies) parse_after=$(parse_jiffies) nanoseconds=$(($(date +%s%N) - started))
+    local after parse_after postgres_after nanoseconds
+    after=$(machine_jiffies) parse_after=$(parse_jiffies) postgres_after=$(postgres_jiffies) nanoseconds=$(($(date +%s%N) - started))
     echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
     read -r busy0 total0 <<<"$before"
     read -r busy1 total1 <<<"$after"
     echo "machine CPU busy over the run: $(( 100 * (busy1 - busy0) / (total1 - total0) ))% of $(nproc) cores;" \
-        "Parse instances: $(awk -v j=$((parse_after - parse_before)) -v hz="$(getconf CLK_TCK)" -v ns="$nanoseconds" \
-            'BEGIN { printf "%.2f", j / hz / (ns / 1e9) }') cores"
+        "Parse instances: $(cores $((parse_after - parse_before)) "$nanoseconds") cores;" \
+        "PostgreSQL: $(cores $((postgres_after - postgres_before)) "$nanoseconds") cores"
 }
 run "$first" "${2:-50}" 0
 [ "$second" = 0 ] || run "$second" "${4:-10}" "$first"
