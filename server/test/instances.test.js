@@ -5,6 +5,9 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const cloud = require('./support/cloud');
+
+// Parse's logger would otherwise write files into the working folder.
+process.env.PARSE_SERVER_LOGS_FOLDER = 'null';
 const { RevocationSafeCache } = require('../parse/RevocationSafeCache');
 
 test('a record saved through one instance is read through the other', async () => {
