@@ -21,10 +21,12 @@
 #include "services/AnalyticsInfo.h"
 #include "services/GameAnalytics.h"
 #include "services/ShowRewardedVideoScript1.h"
+#include "social/FacebookManager.h"
 #include "social/SocialController.h"
 #include "social/UserUpdatedData.h"
 #include "ui/AccountPicker.h"
 #include "ui/DeviceLoginPanel.h"
+#include "ui/FriendsPanels.h"
 #include "ui/CanvasGlobalUI.h"
 #include "ui/LevelsMap.h"
 #include "ui/MenuPanels.h"
@@ -123,9 +125,11 @@ void GameServices::AttachSocial(NativeDialogs& dialogs) {
     auto& social = world.CreateObject("SocialController")
                        .AddComponent<SocialController>(SocialController::Services{*socialNetwork, *cloud, reachability, dialogs, pictures});
     SocialPanels::Build(world, social, reachability, dialogs);
+    FacebookManager& friends = FriendsPanels::Build(world, social, *socialNetwork, reachability, pictures);
     // The scene as it starts: the main menu, with the map read again from the emptied profile.
-    social.reloadScene = [] {
+    social.reloadScene = [&friends] {
         if (LevelManager::THIS) LevelManager::THIS->gameStatus(GameState::MainMenu);
+        friends.UpdateMenuButton();
     };
     GameObject* settingsPanel = PanelActions::Global(world, "Settings");
     if (SettingMenu* about = settingsPanel ? settingsPanel->GetComponent<SettingMenu>() : nullptr) {
