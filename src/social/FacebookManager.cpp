@@ -15,6 +15,7 @@
 #include "platform/World.h"
 #include "player/InitScript.h"
 #include "social/FriendAvatar.h"
+#include "social/LeadboardManager.h"
 #include "social/SocialController.h"
 
 namespace sugarloop {
@@ -71,9 +72,10 @@ void FacebookManager::GetUserDataOnMap() {
     const auto token = network.CurrentAccessToken();
     if (!token || !pictures) return;
     const std::string url = SocialGraphReplies::PictureUrl(network.GraphUrl(), token->userId);
-    pictures->Download(url, [](const DownloadedPicture& picture) {
+    pictures->Download(url, [id = token->userId](const DownloadedPicture& picture) {
         if (!picture.error.empty() || picture.sprite.empty()) return;
         InitScript::profilePic = picture.sprite;
+        PictureArrived(id, picture.sprite);
         InitScript* profile = InitScript::Instance;
         Image* shown = profile ? profile->fbImage.Get() : nullptr;
         if (!shown) return;
@@ -132,10 +134,16 @@ void FacebookManager::DownloadPicture(Handle<FriendAvatar> entry, int attempt) {
         if (!avatar) return;
         if (picture.error.empty() && !picture.sprite.empty()) {
             avatar->SetPicture(picture.sprite);
+            PictureArrived(avatar->fId, picture.sprite);
         } else if (attempt < pictureAttempts) {
             if (FacebookManager* manager = self.Get()) manager->DownloadPicture(entry, attempt + 1);
         }
     });
+}
+
+void FacebookManager::PictureArrived(const std::string& fbUserId, const std::string& sprite) {
+    if (SocialController* social = SocialController::Instance) social->ShowMapPicture(fbUserId, sprite);
+    if (LeadboardManager* board = LeadboardManager::Instance) board->ShowPicture(fbUserId, sprite);
 }
 
 void FacebookManager::ClearFriends() {

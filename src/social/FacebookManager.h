@@ -55,6 +55,8 @@ public:
 
 private:
     void CallBackLoadFriends(const SocialResult& result);
+    // Shows a picture that has just arrived wherever the player already stands.
+    static void PictureArrived(const std::string& fbUserId, const std::string& sprite);
     void DownloadPicture(Handle<FriendAvatar> entry, int attempt);
 
     SocialNetwork& network;

@@ -77,6 +77,14 @@ Routine LeadboardManager::GetFriendsLeaderBoard(int level) {
     for (const Score& entry : scores) BoardData(entry.playername, std::to_string(entry.score), entry.fbID);
 }
 
+void LeadboardManager::ShowPicture(const std::string& fbUserId, const std::string& sprite) {
+    for (const Handle<LeadboardObject>& entry : playerIconsList) {
+        LeadboardObject* shown = entry.Get();
+        Image* icon = shown && shown->fbID == fbUserId ? shown->icon.Get() : nullptr;
+        if (icon) icon->sprite = sprite;
+    }
+}
+
 void LeadboardManager::BoardData(const std::string& uname, const std::string& uscore, const std::string& fbUserId) {
     GameObject* made = playerIconTemplate ? &playerIconTemplate(world()) : nullptr;
     LeadboardObject* entry = made ? made->GetComponent<LeadboardObject>() : nullptr;
@@ -87,6 +95,7 @@ void LeadboardManager::BoardData(const std::string& uname, const std::string& us
     if (Text* text = entry->place.Get()) text->text = std::to_string(pValue + 1);
     const std::string picture = FacebookManager::THIS ? FacebookManager::THIS->PictureOf(fbUserId) : std::string();
     if (Image* icon = entry->icon.Get(); icon && !picture.empty()) icon->sprite = picture;
+    entry->fbID = fbUserId;
     made->SetParent(gameObject().Find("container"));
     made->localScale = {1, 1, 1};
     made->localPosition = leftPosition + Vector3{width * static_cast<float>(pValue), 0, 0};

@@ -38,6 +38,8 @@ public:
     void ShowLeaderBoard();
     // Adds the next entry; a friend's zero score is hidden but keeps its place.
     void BoardData(const std::string& uname, const std::string& uscore, const std::string& fbUserId);
+    // A player's picture that arrived after the entries were made.
+    void ShowPicture(const std::string& fbUserId, const std::string& sprite);
 
 private:
     Routine GetFriendsLeaderBoard(int level);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/Handle.h"
 
@@ -17,6 +19,8 @@ public:
     Handle<Text> place;
     Handle<Text> playerName;
     Handle<Text> score;
+    // Whose entry it is, so that a picture arriving later finds it.
+    std::string fbID;
 };
 
 }  // namespace sugarloop

@@ -116,6 +116,8 @@ public:
 
     // Places one avatar on the map: at the level `position`, with the player's picture.
     void LoadFriedsMapData(int position, const std::string& fbUserId);
+    // A player's picture that arrived after the avatars were placed.
+    void ShowMapPicture(const std::string& fbUserId, const std::string& sprite);
     // The ids the friends' queries ask for: the player's own, then each friend's, once each;
     // empty when no friend has an id.
     std::vector<std::string> FriendIds() const;

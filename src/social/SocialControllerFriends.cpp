@@ -84,6 +84,14 @@ void SocialController::LoadFriedsMapData(int position, const std::string& fbUser
     mapAvatars.push_back({avatar, position, fbUserId});
 }
 
+void SocialController::ShowMapPicture(const std::string& fbUserId, const std::string& sprite) {
+    for (const FacebookMapAvatars& placed : mapAvatars) {
+        const GameObject* avatar = placed.fbid == fbUserId ? placed.avatar.Get() : nullptr;
+        const AvatarManager* manager = avatar ? avatar->GetComponent<AvatarManager>() : nullptr;
+        if (Image* icon = manager ? manager->icon.Get() : nullptr) icon->sprite = sprite;
+    }
+}
+
 void SocialController::DestroyMapAvatars() {
     for (const FacebookMapAvatars& placed : mapAvatars) {
         if (GameObject* avatar = placed.avatar.Get()) world().Destroy(avatar);
