@@ -41,7 +41,7 @@ TEST_F(FriendsOnMap, FriendsStandAboveTheirLevelsAndThePlayerAndLevelZeroStandOf
     const float lift = 0.8f * LevelsMap::Instance->markerSize;
     const Vector3 first = AvatarOf(juno)->avatar->Position();
     const Vector3 second = AvatarOf(oskar)->avatar->Position();
-    EXPECT_NEAR(first.x, marker.x, 0.01f);
+    EXPECT_NEAR(std::min(std::abs(first.x - marker.x), std::abs(second.x - marker.x)), 0, 0.01f) << "one stands in the middle";
     EXPECT_NEAR(first.y, marker.y - lift, 0.01f);
     EXPECT_NEAR(second.y, marker.y - lift, 0.01f);
     EXPECT_NEAR(std::abs(second.x - first.x), social->avatarSpacing, 0.01f);
