@@ -1,5 +1,7 @@
 #include "social/LeadboardManager.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "platform/CloudStore.h"
@@ -75,6 +77,9 @@ Routine LeadboardManager::GetFriendsLeaderBoard(int level) {
         scores.push_back(std::move(entry));
     }
     for (const Score& entry : scores) BoardData(entry.playername, std::to_string(entry.score), entry.fbID);
+    const auto shown = std::count_if(playerIconsList.begin(), playerIconsList.end(),
+                                     [](const Handle<LeadboardObject>& entry) { return entry && entry->gameObject().activeSelf(); });
+    spdlog::info("social: the friends' leaderboard of level {} shows {} of {} entries", level, shown, scores.size());
 }
 
 void LeadboardManager::ShowPicture(const std::string& fbUserId, const std::string& sprite) {

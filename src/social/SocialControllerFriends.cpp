@@ -1,4 +1,5 @@
 // Friends on the map: who of the friends plays, how far each has come, and their avatars.
+#include <algorithm>
 #include <set>
 
 #include <spdlog/spdlog.h>
@@ -49,6 +50,11 @@ Routine SocialController::LoadFriendsOnMap() {
         reached.push_back({record.Get("fbid").AsText(), record.Get("UserLevels_").AsInt().value_or(0)});
     }
     for (const FriendsOnMap& friendOnMap : reached) LoadFriedsMapData(friendOnMap.level, friendOnMap.fbID);
+    const auto onMap = std::count_if(mapAvatars.begin(), mapAvatars.end(), [](const FacebookMapAvatars& placed) {
+        const GameObject* avatar = placed.avatar.Get();
+        return avatar && avatar->localPosition.x < RectTransform::ReferenceWidth;
+    });
+    spdlog::info("social: {} players on the map of {} who play", onMap, reached.size());
 }
 
 GameObject* SocialController::MapFriendsParent() {
