@@ -118,9 +118,11 @@ public:
     void LoadFriedsMapData(int position, const std::string& fbUserId);
     // A player's picture that arrived after the avatars were placed.
     void ShowMapPicture(const std::string& fbUserId, const std::string& sprite);
-    // The ids the friends' queries ask for: the player's own, then each friend's, once each;
-    // empty when no friend has an id.
+    // The ids the friends' queries ask for: the player's own, then each friend's, once each, at
+    // most `maxFriendIds` friends (twice what the friends request asks for, and as many records as
+    // one find brings back); empty when no friend has an id.
     std::vector<std::string> FriendIds() const;
+    static constexpr std::size_t maxFriendIds = 100;
 
     // Upload routines still waiting for the cloud.
     int UploadsRunning() const { return uploadsRunning; }

@@ -25,7 +25,7 @@ std::vector<std::string> SocialController::FriendIds() const {
         const auto id = friendEntry.find("id");
         if (id == friendEntry.end() || id->second.empty()) continue;
         anyFriend = true;
-        if (seen.insert(id->second).second) ids.push_back(id->second);
+        if (ids.size() <= maxFriendIds && seen.insert(id->second).second) ids.push_back(id->second);
     }
     if (!anyFriend) ids.clear();
     return ids;

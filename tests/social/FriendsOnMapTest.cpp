@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadReply{"MissingIds", R"({"data":[{"picture":{"data":{"url":"https://pics.example/x"}}},{"id":"100000000000003"}]})", 2, 1},
         BadReply{"OnlyMissingIds", R"({"data":[{"picture":{}},{"id":null},{"id":""}]})", 3, 0},
         BadReply{"DuplicateIds", R"({"data":[{"id":"100000000000003"},{"id":"100000000000003"},{"id":"100000000000001"}]})", 3, 1},
-        BadReply{"AThousandFriends", ManyFriends(1000), 1000, 2},
+        // All are kept; the map asks the cloud for the first hundred.
+        BadReply{"AThousandFriends", ManyFriends(1000), 1000, 1},
         BadReply{"IdsThatAreNoDigits", R"({"data":[{"id":".*"},{"id":"1|2"},{"id":"100000000000003|.*"},{"id":{"x":1}},{"id":7}]})", 5, 0},
         BadReply{"NotJson", "<html>busy</html>", 0, 0},
         BadReply{"DataNotAList", R"({"data":"friends"})", 0, 0},
