@@ -72,8 +72,12 @@ void FacebookManager::GetUserDataOnMap() {
     const auto token = network.CurrentAccessToken();
     if (!token || !pictures) return;
     const std::string url = SocialGraphReplies::PictureUrl(network.GraphUrl(), token->userId);
-    pictures->Download(url, [id = token->userId](const DownloadedPicture& picture) {
+    pictures->Download(url, [self = Handle<FacebookManager>(this), id = token->userId](const DownloadedPicture& picture) {
         if (!picture.error.empty() || picture.sprite.empty()) return;
+        // A picture that arrives after its account logged out is nobody's any more.
+        const FacebookManager* manager = self.Get();
+        const auto now = manager ? manager->network.CurrentAccessToken() : std::nullopt;
+        if (!now || now->userId != id) return;
         InitScript::profilePic = picture.sprite;
         PictureArrived(id, picture.sprite);
         InitScript* profile = InitScript::Instance;
@@ -119,7 +123,8 @@ void FacebookManager::CallBackLoadFriends(const SocialResult& result) {
         if (Text* name = entry->txtName.Get()) name->text.clear();
         made->SetParent(inviteParentObj.Get());
         listfrinds.emplace_back(entry);
-        if (!url.empty()) DownloadPicture(entry, 1);
+        // Only the first friends are asked for in the cloud, so only theirs can be shown.
+        if (!url.empty() && listfrinds.size() <= SocialController::maxFriendIds) DownloadPicture(entry, 1);
     }
     if (SocialController* social = SocialController::Instance) {
         auto& friends = social->Friends;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "social/FriendAvatar.h"
 #include "social/FriendsFixture.h"
 
@@ -127,6 +129,8 @@ TEST_P(BadFriendsReply, ShowsWhatItCan) {
     for (const FacebookMapAvatars& placed : social->mapAvatars) {
         EXPECT_TRUE(placed.fbid == ada || placed.fbid == juno || placed.fbid.rfind("2000000", 0) == 0) << placed.fbid;
     }
+    const std::set<std::string> asked(pictures.requested.begin(), pictures.requested.end());
+    EXPECT_LE(asked.size(), SocialController::maxFriendIds + 1) << "pictures of the player and the first friends only";
     EXPECT_EQ(Read(prefs, ProfileKeys::OnfirstLogin), 1) << "the synchronisation went through";
 }
 
