@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
-#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -21,13 +23,16 @@ std::string Png(int side) {
             pixels[y * surface->pitch / 4 + x] = SDL_MapRGBA(surface->format, v, static_cast<Uint8>(255 - v), 120, 255);
         }
     }
-    std::vector<char> buffer(static_cast<size_t>(side) * static_cast<size_t>(side) * 4 + 4096);
-    SDL_RWops* memory = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    IMG_SavePNG_RW(surface, memory, 0);
-    const auto size = static_cast<size_t>(SDL_RWtell(memory));
-    SDL_RWclose(memory);
+    // Written the way a server's picture file would be, then read as it arrives.
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "sugarloop-bench-picture.png";
+    IMG_SavePNG(surface, file.c_str());
     SDL_FreeSurface(surface);
-    return std::string(buffer.data(), size);
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    return bytes.str();
 }
 
 void Decode(benchmark::State& state, const std::string& encoded) {
