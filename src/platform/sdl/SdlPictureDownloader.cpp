@@ -11,9 +11,15 @@
 namespace sugarloop {
 
 SdlPictureDownloader::SdlPictureDownloader(PictureStore& store, double timeoutSeconds, std::chrono::milliseconds backoff)
-    : store(store), backoff(backoff), http(timeoutSeconds, maxPictureBytes) {}
+    : store(store), backoff(backoff) {
+    http.emplace(timeoutSeconds, maxPictureBytes);
+}
 
-SdlPictureDownloader::~SdlPictureDownloader() = default;
+SdlPictureDownloader::~SdlPictureDownloader() {
+    http.reset();
+    // SDL keeps an error text per thread; a thread SDL did not start must hand it back itself.
+    decoder.Post([] { SDL_TLSCleanup(); });
+}
 
 SdlPictureDownloader::Prepared SdlPictureDownloader::Prepare(const std::string& bytes) {
     if (bytes.empty()) return {{}, "nothing arrived"};
@@ -49,12 +55,14 @@ void SdlPictureDownloader::Download(const std::string& url, PictureCallback done
 
 void SdlPictureDownloader::Start(std::string url, PictureCallback done, int attempt) {
     HttpCall call{"GET", url, {}, {}, true};
-    // Decoded here, on the download thread: a large picture never holds up a frame.
-    http.Send(std::move(call), [this, url, done = std::move(done), attempt](HttpReply reply) {
-        Prepared picture = !reply.error.empty() ? Prepared{{}, reply.error}
-                           : !reply.Ok()        ? Prepared{{}, "HTTP " + std::to_string(reply.status)}
-                                                : Prepare(reply.body);
-        queue.Post([this, url, done, attempt, picture = std::move(picture)] { Arrived(picture, url, done, attempt); });
+    // Decoded on the decoder's thread: a large picture holds up neither a frame nor other downloads.
+    http->Send(std::move(call), [this, url, done = std::move(done), attempt](HttpReply reply) {
+        decoder.Post([this, url, done, attempt, reply = std::move(reply)] {
+            Prepared picture = !reply.error.empty() ? Prepared{{}, reply.error}
+                               : !reply.Ok()        ? Prepared{{}, "HTTP " + std::to_string(reply.status)}
+                                                    : Prepare(reply.body);
+            queue.Post([this, url, done, attempt, picture = std::move(picture)] { Arrived(picture, url, done, attempt); });
+        });
     });
 }
 

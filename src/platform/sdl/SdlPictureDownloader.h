@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "platform/MainThreadQueue.h"
 #include "platform/PictureDownloader.h"
+#include "platform/SerialWorker.h"
 #include "platform/http/HttpClient.h"
 
 namespace sugarloop {
@@ -13,7 +16,7 @@ namespace sugarloop {
 class PictureStore;
 
 // Downloads pictures of players over HTTP (following the Graph host's redirect), decodes them with
-// SDL_image on the download thread, and keeps them in the picture store for drawing, made no
+// SDL_image on a thread of its own, and keeps them in the picture store for drawing, made no
 // larger than `shownSide` a side and stored as an uncompressed bitmap: the frame that first draws
 // one only copies it. A download that yields no picture is tried again after `backoff`, then
 // twice that, then given up.
@@ -55,7 +58,10 @@ private:
     const std::chrono::milliseconds backoff;
     std::vector<Retry> retries;
     MainThreadQueue queue;
-    HttpClient http;
+    SerialWorker decoder;
+    // Gone first at destruction, so that nothing is decoded after the decoder has let go of SDL's
+    // state for its thread.
+    std::optional<HttpClient> http;
 };
 
 }  // namespace sugarloop
