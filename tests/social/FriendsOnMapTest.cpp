@@ -11,6 +11,7 @@ using FriendsOnMap = FriendsFixture;
 constexpr const char* juno = "100000000000003";
 constexpr const char* oskar = "100000000000004";
 constexpr const char* priya = "100000000000005";
+constexpr const char* felix = "100000000000008";
 const std::string ownPicture = "https://graph.example/" + std::string(FriendsFixture::ada) + "/picture?type=large";
 
 TEST_F(FriendsOnMap, FriendsStandAboveTheirLevelsAndThePlayerAndLevelZeroStandOffTheMap) {
@@ -18,6 +19,7 @@ TEST_F(FriendsOnMap, FriendsStandAboveTheirLevelsAndThePlayerAndLevelZeroStandOf
     SeedPlayer(juno, "Juno", "3");
     SeedPlayer(oskar, "Oskar", "3");
     SeedPlayer(priya, "Priya", "0");
+    SeedPlayer(felix, "Felix", "200");
     // Ids that contain a friend's id are not friends.
     SeedPlayer(std::string(juno) + "7", "Stranger", "2");
     SeedPlayer(std::string(juno).substr(1), "Stranger", "2");
@@ -25,11 +27,13 @@ TEST_F(FriendsOnMap, FriendsStandAboveTheirLevelsAndThePlayerAndLevelZeroStandOf
     pictures.sprites = {{ownPicture, "picture_ada"}, {"https://pics.example/juno.png", "picture_juno"}};
     LogInWithFriends(FriendsReply({{juno, "https://pics.example/juno.png"},
                                    {oskar, "https://pics.example/oskar-gone.png"},
-                                   {priya, "not an address"}}));
+                                   {priya, "not an address"},
+                                   {felix, ""}}));
 
-    ASSERT_EQ(MapAvatars().size(), 4u) << "the player and three friends, no stranger";
+    ASSERT_EQ(MapAvatars().size(), 5u) << "the player and four friends, no stranger";
     const Vector3 offMap{1000, 0.8f, 0};
-    for (const char* id : {ada, priya}) {
+    // Felix is beyond the map's last level: no marker to stand on either.
+    for (const char* id : {ada, priya, felix}) {
         const FacebookMapAvatars* placed = AvatarOf(id);
         ASSERT_NE(placed, nullptr) << id;
         const Vector3 at = placed->avatar->Position();
