@@ -17,6 +17,16 @@
 
 namespace sugarloop {
 
+namespace {
+
+// The avatar is still on the map: not gone, and not about to go at the end of this frame.
+const GameObject* Standing(const FacebookMapAvatars& placed) {
+    const GameObject* avatar = placed.avatar.Get();
+    return avatar && !avatar->IsDestroyed() ? avatar : nullptr;
+}
+
+}  // namespace
+
 std::vector<std::string> SocialController::FriendIds() const {
     std::vector<std::string> ids{facebookUserId};
     std::set<std::string> seen{facebookUserId};
@@ -51,7 +61,7 @@ Routine SocialController::LoadFriendsOnMap() {
     }
     for (const FriendsOnMap& friendOnMap : reached) LoadFriedsMapData(friendOnMap.level, friendOnMap.fbID);
     const auto onMap = std::count_if(mapAvatars.begin(), mapAvatars.end(), [](const FacebookMapAvatars& placed) {
-        const GameObject* avatar = placed.avatar.Get();
+        const GameObject* avatar = Standing(placed);
         return avatar && avatar->localPosition.x < RectTransform::ReferenceWidth;
     });
     spdlog::info("social: {} players on the map of {} who play", onMap, reached.size());
@@ -78,7 +88,7 @@ void SocialController::LoadFriedsMapData(int position, const std::string& fbUser
         const float markerHeight = rect ? rect->sizeDelta.y : 0;
         int alongside = 0;
         for (const FacebookMapAvatars& placed : mapAvatars) {
-            if (placed.avatar && placed.positions == position) ++alongside;
+            if (Standing(placed) && placed.positions == position) ++alongside;
         }
         // Side by side from the middle: 0, right, left, further right ...
         const float side = static_cast<float>((alongside + 1) / 2) * (alongside % 2 == 1 ? 1.0f : -1.0f);
