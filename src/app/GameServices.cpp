@@ -26,6 +26,7 @@
 #include "social/UserUpdatedData.h"
 #include "ui/AccountPicker.h"
 #include "ui/DeviceLoginPanel.h"
+#include "ui/FriendsPanels.h"
 #include "ui/InvitePanel.h"
 #include "ui/CanvasGlobalUI.h"
 #include "ui/LevelsMap.h"
@@ -127,14 +128,15 @@ void GameServices::AttachSocial(NativeDialogs& dialogs) {
     auto& social = world.CreateObject("SocialController")
                        .AddComponent<SocialController>(SocialController::Services{*socialNetwork, *cloud, reachability, dialogs, pictures});
     SocialPanels::Build(world, social, reachability, dialogs);
-    auto& facebook = world.CreateObject("FacebookManager").AddComponent<FacebookManager>(*socialNetwork, reachability, pictures);
-    facebook.sharePageUrl = settings.sharePageUrl;
-    facebook.sharePictureUrl = settings.sharePictureUrl;
-    if (InitScript::Instance) InitScript::Instance->shareLevel = [&facebook] { facebook.Share(); };
+    FacebookManager& friends = FriendsPanels::Build(world, social, *socialNetwork, reachability, pictures);
+    friends.sharePageUrl = settings.sharePageUrl;
+    friends.sharePictureUrl = settings.sharePictureUrl;
+    if (InitScript::Instance) InitScript::Instance->shareLevel = [&friends] { friends.Share(); };
     InvitePanel::Build(world, *socialNetwork, pictures, [&social] { social.LoginToFacebook(); });
     // The scene as it starts: the main menu, with the map read again from the emptied profile.
-    social.reloadScene = [] {
+    social.reloadScene = [&friends] {
         if (LevelManager::THIS) LevelManager::THIS->gameStatus(GameState::MainMenu);
+        friends.UpdateMenuButton();
     };
     GameObject* settingsPanel = PanelActions::Global(world, "Settings");
     if (SettingMenu* about = settingsPanel ? settingsPanel->GetComponent<SettingMenu>() : nullptr) {

@@ -33,6 +33,7 @@ int InitScript::gtom2 = 0;
 int InitScript::gtom3 = 0;
 Handle<GameObject> InitScript::canvasGlobal;
 std::map<std::string, std::string> InitScript::otherData;
+std::string InitScript::profilePic;
 
 InitScript::InitScript(CalendarClock& calendar, Notifications& notifications)
     : calendar(calendar), notifications(notifications) {}

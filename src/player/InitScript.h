@@ -14,6 +14,7 @@ namespace sugarloop {
 
 class CalendarClock;
 class GameObject;
+class Image;
 class NativeDialogs;
 class NetworkReachability;
 class Notifications;
@@ -39,6 +40,8 @@ public:
     static Handle<GameObject> canvasGlobal;
     // Extra profile values sent to the cloud as "AdditionalData"; holds "NextLifeTime".
     static std::map<std::string, std::string> otherData;
+    // The player's own social picture (a sprite name); empty until it has arrived.
+    static std::string profilePic;
 
     // Settings; the scene may give other values.
     int CapOfLife = 5;
@@ -50,6 +53,8 @@ public:
     int RateUsCount = 4;
     RewardedAdsType currentReward = RewardedAdsType::GetLifes;
     int notifi_time = 920;
+    // Shows the player's own picture; its parent is the picture's frame (scene wiring).
+    Handle<Image> fbImage;
     // The full-lives reminder: the application's product name is its title.
     std::string productName = "Sugarloop";
     std::string appIcon = "app_icon";
