@@ -38,7 +38,7 @@ void VideoButton(World& world, GameObject& card, float y, const char* label, Ani
 
 void BuildLiveShop(World& world, GameObject& panel, AnimationManager& controller) {
     GameObject& card = UiNode::Card(world, panel, 700);
-    UiNode::Caption(world, "Title", card, {0, -280, 0}, 520, "Lives", 60);
+    UiNode::Caption(world, "Title", card, {0, -265, 0}, 520, "Lives", 60);
     Owned(world, card, "Lifes", "icon_life", -180);
     GameObject& timer = UiNode::Make(world, "NextLife", card, centre, 400, 50, {0, -110, 0});
     UiNode::Label(timer, "", 34);
