@@ -150,6 +150,11 @@ int DesktopGame::Run() {
     world.resources.SetRoot(resources);
     std::optional<SdlAudioPlayer> audio;
     std::optional<ScreenNotes> notes;
+    if (options.notes) {
+        notes.emplace(world);
+        world.SetAudio(&*notes);
+        screenNotes = &*notes;
+    }
     XdgWebOpener browser;
     world.SetWeb(&browser);
     SceneRenderer renderer(window, world.resources.Root() / "sprites");
@@ -169,11 +174,10 @@ int DesktopGame::Run() {
         },
         [&] {
             audio.emplace(world.resources.Root() / "sounds");
-            world.SetAudio(&*audio);
-            if (options.notes) {
-                notes.emplace(world, *audio);
-                world.SetAudio(&*notes);
-                screenNotes = &*notes;
+            if (notes) {
+                notes->PassOnTo(&*audio);
+            } else {
+                world.SetAudio(&*audio);
             }
         },
         [&] { services.emplace(world, settings, dataDir); },
@@ -264,7 +268,7 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
         if (shot.atSeconds > now || shot.atSeconds <= now - frame) continue;
         if (!drawing) renderer.Draw(world);
         if (!window.SavePng(shot.file)) exitCode = 1;
-        if (options.notes && (!screenNotes || !screenNotes->Write(std::filesystem::path(shot.file).replace_extension(".txt")))) {
+        if (screenNotes && !screenNotes->Write(std::filesystem::path(shot.file).replace_extension(".txt"))) {
             spdlog::error("could not write the notes of {}", shot.file.string());
             exitCode = 1;
         }

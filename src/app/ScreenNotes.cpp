@@ -16,7 +16,7 @@ namespace sugarloop {
 
 void ScreenNotes::PlayOneShot(std::string_view clip, float volume) {
     heard.push_back({world.clock.unscaledTime, std::string(clip)});
-    player.PlayOneShot(clip, volume);
+    if (player) player->PlayOneShot(clip, volume);
 }
 
 bool ScreenNotes::Write(const std::filesystem::path& file) const {

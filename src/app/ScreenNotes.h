@@ -13,16 +13,27 @@ class World;
 
 // Notes beside a screenshot, for checks that must know what the picture shows: the texts on
 // screen, the UI pictures caught while they scale in or out, and every sound played so far with
-// its time. It hears the sounds by standing between the game and the real player.
+// its time. It hears the sounds by standing between the game and the real player, which may
+// come later than the first screenshot.
 class ScreenNotes : public AudioPlayer {
 public:
-    ScreenNotes(World& world, AudioPlayer& player) : world(world), player(player) {}
+    explicit ScreenNotes(World& world) : world(world) {}
+
+    void PassOnTo(AudioPlayer* real) { player = real; }
 
     void PlayOneShot(std::string_view clip, float volume = 1.0f) override;
-    void PlayMusic(std::string_view clip, bool loop = true) override { player.PlayMusic(clip, loop); }
-    void StopMusic() override { player.StopMusic(); }
-    void SetSoundVolume(float volume) override { player.SetSoundVolume(volume); }
-    void SetMusicVolume(float volume) override { player.SetMusicVolume(volume); }
+    void PlayMusic(std::string_view clip, bool loop = true) override {
+        if (player) player->PlayMusic(clip, loop);
+    }
+    void StopMusic() override {
+        if (player) player->StopMusic();
+    }
+    void SetSoundVolume(float volume) override {
+        if (player) player->SetSoundVolume(volume);
+    }
+    void SetMusicVolume(float volume) override {
+        if (player) player->SetMusicVolume(volume);
+    }
 
     // Writes the notes of what is on screen now into `file`; false when it cannot be written.
     bool Write(const std::filesystem::path& file) const;
@@ -33,7 +44,7 @@ private:
         std::string clip;
     };
     World& world;
-    AudioPlayer& player;
+    AudioPlayer* player = nullptr;
     std::vector<Heard> heard;
 };
 
