@@ -1,7 +1,9 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include <SDL.h>
@@ -34,6 +36,30 @@ std::string SoftwareOpenGl(SDL_Renderer* renderer) {
     return cpu ? std::string(n) : std::string();
 }
 
+// Xlib reads the keyboard's whole Compose table when SDL opens its input method: tens of
+// milliseconds before the first frame, for typed text this game never takes. An empty table
+// while SDL starts; the player's own setting is back for whatever the game launches later.
+class EmptyComposeTable {
+public:
+    EmptyComposeTable() {
+        if (const char* own = std::getenv(variable)) previous = own;
+        setenv(variable, "/dev/null", 1);
+    }
+    ~EmptyComposeTable() {
+        if (previous) {
+            setenv(variable, previous->c_str(), 1);
+        } else {
+            unsetenv(variable);
+        }
+    }
+    EmptyComposeTable(const EmptyComposeTable&) = delete;
+    EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
+
+private:
+    static constexpr const char* variable = "XCOMPOSEFILE";
+    std::optional<std::string> previous;
+};
+
 // Where the window opens: the video driver and its display.
 std::string DisplayName() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -48,7 +74,10 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, const std:
     // Touch is read as touch and the mouse as the mouse: SDL copies neither into the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("SDL could not start its video");
+    {
+        const EmptyComposeTable noCompose;
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("SDL could not start its video");
+    }
     if (TTF_Init() != 0) Fail("SDL_ttf could not start");
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) spdlog::warn("SDL_image has no PNG support: {}", IMG_GetError());
     const auto open = [&] {
