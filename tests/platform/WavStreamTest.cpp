@@ -48,7 +48,7 @@ TEST_F(WavStreamTest, MusicAtHalfTheRateComesOutTwiceAsLongAndALoopNeverEnds) {
     const auto file = scratch.Write("music.wav", Wav(22050, tone));
     const auto once = WavStream::ReadAll(file, 44100, error);
     ASSERT_TRUE(once) << error;
-    EXPECT_NEAR(static_cast<double>(once->size()), 4410.0, 8.0);
+    EXPECT_EQ(once->size(), 4410u);
     EXPECT_NEAR((*once)[once->size() / 2], 8000, 80);
 
     auto looped = WavStream::Open(file, 44100, true, error);

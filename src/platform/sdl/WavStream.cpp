@@ -1,5 +1,6 @@
 #include "platform/sdl/WavStream.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -21,7 +22,9 @@ std::optional<WavStream> WavStream::Open(const std::filesystem::path& file, int 
         error = file.string() + ": " + SDL_GetError();
         return std::nullopt;
     }
-    return WavStream(std::move(*wav), converter, loop);
+    const uint64_t frames = wav->DataBytes() / static_cast<uint32_t>(wav->Channels() * wav->BitsPerSample() / 8);
+    const auto length = static_cast<size_t>(frames * static_cast<uint64_t>(outputRate) / static_cast<uint64_t>(wav->Rate()));
+    return WavStream(std::move(*wav), converter, loop, length);
 }
 
 std::optional<std::vector<int16_t>> WavStream::ReadAll(const std::filesystem::path& file, int outputRate, std::string& error) {
@@ -37,11 +40,12 @@ std::optional<std::vector<int16_t>> WavStream::ReadAll(const std::filesystem::pa
     return samples;
 }
 
-WavStream::WavStream(WavFile file, SDL_AudioStream* converter, bool loop)
-    : file(std::move(file)), converter(converter), loop(loop) {}
+WavStream::WavStream(WavFile file, SDL_AudioStream* converter, bool loop, size_t length)
+    : file(std::move(file)), converter(converter), loop(loop), samplesLeft(length) {}
 
 WavStream::WavStream(WavStream&& other) noexcept
-    : file(std::move(other.file)), converter(std::exchange(other.converter, nullptr)), loop(other.loop), ended(other.ended) {}
+    : file(std::move(other.file)), converter(std::exchange(other.converter, nullptr)), loop(other.loop), ended(other.ended),
+      samplesLeft(other.samplesLeft) {}
 
 WavStream& WavStream::operator=(WavStream&& other) noexcept {
     if (this == &other) return *this;
@@ -50,6 +54,7 @@ WavStream& WavStream::operator=(WavStream&& other) noexcept {
     converter = std::exchange(other.converter, nullptr);
     loop = other.loop;
     ended = other.ended;
+    samplesLeft = other.samplesLeft;
     return *this;
 }
 
@@ -66,7 +71,10 @@ bool WavStream::Feed() {
         got = file.Read(block.data(), block.size());
     }
     if (got == 0 || SDL_AudioStreamPut(converter, block.data(), static_cast<int>(got)) != 0) {
-        // The converter holds back a few samples for its filter until told that nothing follows.
+        // The resampler holds the last samples back for its filter, and flushing does not give
+        // them all: silence after the end pushes them out; Fill stops at the file's own length.
+        block.fill(file.BitsPerSample() == 8 ? 0x80 : 0);
+        SDL_AudioStreamPut(converter, block.data(), static_cast<int>(block.size()));
         SDL_AudioStreamFlush(converter);
         ended = true;
     }
@@ -74,11 +82,14 @@ bool WavStream::Feed() {
 }
 
 size_t WavStream::Fill(std::span<int16_t> out) {
+    if (!loop) out = out.first(std::min<size_t>(out.size(), samplesLeft));
     const int wanted = static_cast<int>(out.size_bytes());
     while (SDL_AudioStreamAvailable(converter) < wanted && Feed()) {
     }
     const int got = SDL_AudioStreamGet(converter, out.data(), wanted);
-    return got > 0 ? static_cast<size_t>(got) / sizeof(int16_t) : 0;
+    const size_t samples = got > 0 ? static_cast<size_t>(got) / sizeof(int16_t) : 0;
+    samplesLeft -= std::min<size_t>(samplesLeft, samples);
+    return samples;
 }
 
 }  // namespace sugarloop

@@ -32,7 +32,7 @@ public:
     size_t Fill(std::span<int16_t> out);
 
 private:
-    WavStream(WavFile file, SDL_AudioStream* converter, bool loop);
+    WavStream(WavFile file, SDL_AudioStream* converter, bool loop, size_t length);
     // Feeds the converter one block of the file; false at the end of a stream that does not loop.
     bool Feed();
 
@@ -40,6 +40,8 @@ private:
     SDL_AudioStream* converter = nullptr;
     bool loop = false;
     bool ended = false;
+    // Of a stream that does not loop: the samples still to come.
+    size_t samplesLeft = 0;
 };
 
 }  // namespace sugarloop
