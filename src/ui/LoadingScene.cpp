@@ -13,7 +13,13 @@ namespace sugarloop {
 
 LoadingScene::LoadingScene(World& world, std::vector<std::function<void()>> steps, std::function<bool()> openGame,
                            bool loadNextFrame)
-    : world(world), openGame(std::move(openGame)) {
+    : world(world), openGame(std::move(openGame)), stepsLeft(steps.size()) {
+    for (auto& step : steps) {
+        step = [this, run = std::move(step)] {
+            if (run) run();
+            --stepsLeft;
+        };
+    }
     // Named like every scene's UI root, which is what gets drawn; it never meets the game's.
     GameObject& root = world.CreateObject("Canvas");
     canvas = root.Id();

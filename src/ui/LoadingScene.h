@@ -27,6 +27,9 @@ public:
     // Called between frames: opens the game scene once the loading scene has gone.
     Stage AfterFrame();
     Stage stage() const { return current; }
+    // Pieces of the load are still to run: the frames until then only show its progress, so
+    // they need not wait for their time.
+    bool StepsLeft() const { return stepsLeft > 0; }
     // The loading screen has gone from this frame and the game scene is not in yet: a frame
     // with nothing to show.
     bool Between() const;
@@ -36,6 +39,7 @@ private:
     std::function<bool()> openGame;
     ObjectId canvas;
     Stage current = Stage::Loading;
+    size_t stepsLeft = 0;
 };
 
 }  // namespace sugarloop
