@@ -252,7 +252,11 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
     if (drawing && !loadingScene->Between()) renderer.Present();
     stats.EndFrame();
     if (drawing) stats.FirstFramePresented();
-    if (drawing && loadingScene->stage() == LoadingScene::Stage::Open) stats.GameScenePresented();
+    if (drawing && loadingScene->stage() == LoadingScene::Stage::Open) {
+        stats.GameScenePresented();
+        // The labels of play change all the time: only those of the start are worth keeping.
+        renderer.StopKeepingLabels();
+    }
     return now < QuitTime() && !world.QuitRequested() && !QuitSignals::Raised();
 }
 

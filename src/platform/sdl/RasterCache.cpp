@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
 namespace sugarloop {
@@ -21,7 +20,6 @@ constexpr int largest = 4096;
 struct Header {
     char magic[8];
     uint32_t version;
-    // SDL_image's version: another rasteriser may draw other pixels.
     uint32_t rasteriser;
     uint32_t pixelFormat;
     int32_t width;
@@ -30,11 +28,6 @@ struct Header {
     uint64_t contentHash;
     uint64_t pixelsHash;
 };
-
-uint32_t RasteriserVersion() {
-    const SDL_version* v = IMG_Linked_Version();
-    return static_cast<uint32_t>(v->major) << 16 | static_cast<uint32_t>(v->minor) << 8 | v->patch;
-}
 
 // Rows of `width` pixels, without the surface's padding.
 uint64_t HashRows(const SDL_Surface& surface) {
@@ -54,7 +47,7 @@ uint64_t HashRows(const SDL_Surface& surface) {
 }
 }  // namespace
 
-RasterCache::RasterCache(std::filesystem::path folder) : folder(std::move(folder)) {}
+RasterCache::RasterCache(std::filesystem::path folder, uint32_t rasteriser) : folder(std::move(folder)), rasteriser(rasteriser) {}
 
 uint64_t RasterCache::Hash(std::string_view bytes) {
     uint64_t hash = 14695981039346656037ull;
@@ -72,7 +65,7 @@ RasterCache::Found RasterCache::Load(const std::string& sprite, uint64_t content
     Header header{};
     if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return {};
     if (std::memcmp(header.magic, magic, sizeof magic) != 0 || header.version != formatVersion ||
-        header.rasteriser != RasteriserVersion() || header.contentHash != contentHash || header.width <= 0 ||
+        header.rasteriser != rasteriser || header.contentHash != contentHash || header.width <= 0 ||
         header.height <= 0 || header.width > largest || header.height > largest ||
         SDL_BITSPERPIXEL(header.pixelFormat) != 32 || SDL_ISPIXELFORMAT_INDEXED(header.pixelFormat)) {
         return {};
@@ -104,7 +97,7 @@ bool RasterCache::Store(const std::string& sprite, uint64_t contentHash, int wid
     Header header{};
     std::memcpy(header.magic, magic, sizeof magic);
     header.version = formatVersion;
-    header.rasteriser = RasteriserVersion();
+    header.rasteriser = rasteriser;
     header.pixelFormat = raster.format->format;
     header.width = raster.w;
     header.height = raster.h;

@@ -14,12 +14,13 @@ namespace sugarloop {
 // Rasterised pictures kept on disk between runs, as raw pixels: reading one back costs a small
 // part of drawing the SVG again. A raster is found by its sprite's name, the hash of the SVG's
 // content and its size, so changed art is drawn anew. A file that is truncated, damaged, of
-// another format version or of another rasteriser is ignored (and replaced by the next Store);
+// another format version or of another rasteriser (a version number the owner gives) is ignored (and replaced by the next Store);
 // a folder that cannot be written only means nothing is kept.
 class RasterCache {
 public:
     // `folder` empty: nothing is kept. The folder is made when the first raster is stored.
-    explicit RasterCache(std::filesystem::path folder);
+    // `rasteriser` is the version of what draws the pictures: another may draw other pixels.
+    explicit RasterCache(std::filesystem::path folder, uint32_t rasteriser = 0);
 
     struct Found {
         SDL_Surface* raster = nullptr;
@@ -43,6 +44,7 @@ private:
     void RemoveOlder(const std::string& sprite, const std::string& kept, int width, int height) const;
 
     std::filesystem::path folder;
+    uint32_t rasteriser;
     // The folder's files, listed at the first Store and kept up to date by this cache, so that
     // storing does not list the folder again.
     mutable std::optional<std::set<std::string>> names;

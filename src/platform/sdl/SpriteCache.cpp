@@ -78,6 +78,12 @@ std::optional<std::string> SpriteCache::ReadSvg(const std::string& sprite) const
     return text.str();
 }
 
+void SpriteCache::KeepRastersIn(std::filesystem::path cacheFolder) {
+    // SDL_image draws the SVGs: another version may draw other pixels.
+    const SDL_version* v = IMG_Linked_Version();
+    disk = RasterCache(std::move(cacheFolder), static_cast<uint32_t>(v->major) << 16 | static_cast<uint32_t>(v->minor) << 8 | v->patch);
+}
+
 const uint64_t* SpriteCache::ContentHash(const std::string& sprite) {
     auto [it, inserted] = hashes.try_emplace(sprite);
     if (inserted) {

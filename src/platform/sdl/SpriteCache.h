@@ -46,7 +46,7 @@ public:
     // Lets go of every texture (a new scene comes in): none may be drawn any more.
     void Clear();
     // Rasters are kept in `cacheFolder` from now on, for this run and the next.
-    void KeepRastersIn(std::filesystem::path cacheFolder) { disk = RasterCache(std::move(cacheFolder)); }
+    void KeepRastersIn(std::filesystem::path cacheFolder);
     // Sprites the game received while running (SVG, PNG or JPEG), looked up before the folder.
     void SetPictures(const PictureStore* store) { pictures = store; }
 

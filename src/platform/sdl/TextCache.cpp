@@ -82,17 +82,8 @@ SDL_Surface* TextCache::Draw(const Text& text, int size, int outline, int wrap, 
     return under;
 }
 
-const TextCache::Label* TextCache::Get(const Text& text, float scale, int boxWidth, int boxHeight) {
-    if (text.text.empty()) return nullptr;
-    const int requested = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
-    const int wrap = text.wrap ? std::max(1, boxWidth) : 0;
-    const int align = WrappedAlign(text.horizontal);
-    const Key key{text.text, requested, text.bold, PackRgb(text.color), PackRgb(text.outlineColor), text.outlineWidth, boxWidth,
-                  text.wrap ? boxHeight : 0, align};
-    if (auto it = labels.find(key); it != labels.end()) {
-        it->second.lastUsed = frame;
-        return &it->second.label;
-    }
+SDL_Surface* TextCache::Fitted(const Text& text, const Key& key, float scale, int wrap) {
+    const auto& [letters, requested, bold, color, outlineColor, outlineWidth, boxWidth, boxHeight, align] = key;
     // Shrink to fit: a label never runs past its box's width, nor a wrapped one past its height.
     const int smallest = std::max(1, requested * 2 / 5);
     SDL_Surface* surface = nullptr;
@@ -111,6 +102,49 @@ const TextCache::Label* TextCache::Get(const Text& text, float scale, int boxWid
         const float step = text.wrap ? std::max(ratio, 0.9f) : ratio;
         size = std::max(smallest, std::min(size - 1, static_cast<int>(std::floor(static_cast<float>(size) * step))));
     }
+    return surface;
+}
+
+SDL_Surface* TextCache::Surface(const Text& text, const Key& key, float scale, int wrap) {
+    if (!disk) return Fitted(text, key, scale, wrap);
+    const auto& [letters, size, bold, color, outlineColor, outlineWidth, boxWidth, boxHeight, align] = key;
+    const std::string name = fmt::format("label-{:016x}", RasterCache::Hash(fmt::format("{}\n{} {} {:06x} {:06x} {} {} {} {}", letters, size, bold, color,
+                                                                                    outlineColor, outlineWidth, boxWidth, boxHeight, align)));
+    if (const RasterCache::Found found = disk->Load(name, fontsHash, size, boxWidth); found.raster) return found.raster;
+    SDL_Surface* surface = Fitted(text, key, scale, wrap);
+    if (surface && surface->format->BitsPerPixel == 32) disk->Store(name, fontsHash, size, boxWidth, *surface, false);
+    return surface;
+}
+
+void TextCache::KeepLabelsIn(std::filesystem::path cacheFolder) {
+    // Fonts are named by their files, which an update of the system may change.
+    std::string fonts;
+    for (const auto& file : {displayFont, fontFolder / "DejaVuSans.ttf", fontFolder / "DejaVuSans-Bold.ttf"}) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(file, error);
+        const auto written = std::filesystem::last_write_time(file, error).time_since_epoch().count();
+        fonts += fmt::format("{} {} {}\n", file.string(), error ? 0 : size, error ? 0 : written);
+    }
+    fontsHash = RasterCache::Hash(fonts);
+    const SDL_version* ttf = TTF_Linked_Version();
+    int major = 0, minor = 0, patch = 0;
+    TTF_GetFreeTypeVersion(&major, &minor, &patch);
+    const auto version = [](int a, int b, int c) { return static_cast<uint32_t>(a) << 16 | static_cast<uint32_t>(b) << 8 | static_cast<uint32_t>(c); };
+    disk.emplace(std::move(cacheFolder), version(ttf->major, ttf->minor, ttf->patch) ^ version(major, minor, patch) << 8);
+}
+
+const TextCache::Label* TextCache::Get(const Text& text, float scale, int boxWidth, int boxHeight) {
+    if (text.text.empty()) return nullptr;
+    const int requested = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+    const int wrap = text.wrap ? std::max(1, boxWidth) : 0;
+    const int align = WrappedAlign(text.horizontal);
+    const Key key{text.text, requested, text.bold, PackRgb(text.color), PackRgb(text.outlineColor), text.outlineWidth, boxWidth,
+                  text.wrap ? boxHeight : 0, align};
+    if (auto it = labels.find(key); it != labels.end()) {
+        it->second.lastUsed = frame;
+        return &it->second.label;
+    }
+    SDL_Surface* surface = Surface(text, key, scale, wrap);
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const Label label{texture, surface->w, surface->h};
