@@ -183,9 +183,9 @@ int DesktopGame::Run() {
         const bool wasLoading = loading.stage() == LoadingScene::Stage::Loading;
         const LoadingScene::Stage stage = loading.AfterFrame();
         failed = stage == LoadingScene::Stage::Failed;
-        // The game scene's first frame is due as soon as the scene is built, and while the load
-        // has pieces left each frame as soon as the one before is done.
-        if ((wasLoading && stage == LoadingScene::Stage::Open) || loading.StepsLeft()) pacer.Restart();
+        // The game scene's first frame is due as soon as the scene is built, and so is each frame
+        // that only shows the load's progress.
+        if ((wasLoading && stage == LoadingScene::Stage::Open) || loading.Hurrying()) pacer.Restart();
     }
     if (options.stats && !failed) PrintStats(scene);
     // Quitting is a scene change to nothing: the profile saves the lives countdown as it goes.

@@ -27,7 +27,8 @@ LoadingScene::LoadingScene(World& world, std::vector<std::function<void()>> step
     input.AddComponent<UIEventSystem>();
     auto load = [this, steps = std::move(steps)](std::string_view) {
         // The loading screen removes itself as the game scene may come in; its canvas goes with it.
-        return std::make_unique<LoadingSteps>(steps, [this] { this->world.Destroy(this->world.Resolve(canvas)); });
+        return std::make_unique<LoadingSteps>(
+            steps, [this] { this->world.Destroy(this->world.Resolve(canvas)); }, [this] { finishing = true; });
     };
     MapBuilder::BuildLoading(world, root, std::move(load), loadNextFrame).eventSys = &input;
 }
