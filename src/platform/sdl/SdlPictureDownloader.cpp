@@ -1,10 +1,10 @@
 #include "platform/sdl/SdlPictureDownloader.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
 #include "platform/PictureStore.h"
+#include "platform/sdl/ImageLibrary.h"
 
 namespace sugarloop {
 
@@ -15,9 +15,11 @@ SdlPictureDownloader::~SdlPictureDownloader() = default;
 
 std::string SdlPictureDownloader::Check(const std::string& bytes) {
     if (bytes.empty()) return "nothing arrived";
-    SDL_RWops* data = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = IMG_Load_RW(data, 1);
-    if (!surface) return std::string("not a picture: ") + IMG_GetError();
+    std::string error;
+    const ImageLibrary* image = ImageLibrary::Get(error);
+    if (!image) return "pictures cannot be read: " + error;
+    SDL_Surface* surface = image->load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!surface) return std::string("not a picture: ") + SDL_GetError();
     const bool fits = surface->w <= maxSide && surface->h <= maxSide;
     SDL_FreeSurface(surface);
     return fits ? std::string() : "a picture larger than " + std::to_string(maxSide) + " pixels a side";

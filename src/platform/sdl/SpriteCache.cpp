@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
 #include "platform/PictureStore.h"
+#include "platform/sdl/ImageLibrary.h"
 
 namespace sugarloop {
 
@@ -46,9 +46,15 @@ void SpriteCache::Clear() {
 }
 
 SDL_Surface* SpriteCache::Decode(const std::string& encoded, int width, int height) {
+    std::string error;
+    const ImageLibrary* image = ImageLibrary::Get(error);
+    if (!image) {
+        SDL_SetError("%s", error.c_str());
+        return nullptr;
+    }
     SDL_RWops* data = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     const bool svg = encoded.find("<svg") != std::string::npos;
-    SDL_Surface* surface = svg ? IMG_LoadSizedSVG_RW(data, width, height) : IMG_Load_RW(data, 0);
+    SDL_Surface* surface = svg ? image->loadSizedSvg(data, width, height) : image->load(data, 0);
     SDL_RWclose(data);
     if (!surface || svg) return surface;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -80,8 +86,7 @@ std::optional<std::string> SpriteCache::ReadSvg(const std::string& sprite) const
 
 void SpriteCache::KeepRastersIn(std::filesystem::path cacheFolder) {
     // SDL_image draws the SVGs: another version may draw other pixels.
-    const SDL_version* v = IMG_Linked_Version();
-    disk = RasterCache(std::move(cacheFolder), static_cast<uint32_t>(v->major) << 16 | static_cast<uint32_t>(v->minor) << 8 | v->patch);
+    disk = RasterCache(std::move(cacheFolder), ImageLibrary::Version());
 }
 
 const uint64_t* SpriteCache::ContentHash(const std::string& sprite) {
@@ -109,7 +114,7 @@ SDL_Surface* SpriteCache::Pixels(const std::string& sprite, int width, int heigh
         SDL_Surface* surface = nullptr;
         if (svg) surface = Decode(*svg, w, h);
         if (!surface) {
-            spdlog::warn("sprite \"{}\" could not be drawn: {}", sprite, IMG_GetError());
+            spdlog::warn("sprite \"{}\" could not be drawn: {}", sprite, SDL_GetError());
             hashes[sprite].reset();
             return nullptr;
         }

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <spdlog/spdlog.h>
 
 #include "platform/Text.h"
+#include "platform/sdl/TtfLibrary.h"
 
 namespace sugarloop {
 
@@ -29,9 +29,9 @@ int WrappedAlign(Text::Horizontal h) {
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
-SDL_Surface* Render(TTF_Font* font, const std::string& text, SDL_Color color, int wrapWidth, int align) {
-    TTF_SetFontWrappedAlign(font, align);
-    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, static_cast<Uint32>(std::max(wrapWidth, 0)));
+SDL_Surface* Render(const TtfLibrary& ttf, TTF_Font* font, const std::string& text, SDL_Color color, int wrapWidth, int align) {
+    ttf.setFontWrappedAlign(font, align);
+    return ttf.renderWrapped(font, text.c_str(), color, static_cast<Uint32>(std::max(wrapWidth, 0)));
 }
 }  // namespace
 
@@ -41,26 +41,35 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFolder, s
 TextCache::~TextCache() {
     for (auto& [key, entry] : labels) SDL_DestroyTexture(entry.label.texture);
     for (auto& [key, font] : fonts) {
-        if (font) TTF_CloseFont(font);
+        if (font) ttf->closeFont(font);
     }
 }
 
 TTF_Font* TextCache::Font(int size, bool bold, int outline) {
     const FontKey key{size, bold, outline};
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    if (!ttf) {
+        std::string error;
+        ttf = TtfLibrary::Get(error);
+        if (!ttf) {
+            if (!warnedLibrary) spdlog::error("no labels: {}", error);
+            warnedLibrary = true;
+            return nullptr;
+        }
+    }
     // Bold labels are the game's display face, rounded; DejaVu stands in when it is missing.
     const auto body = fontFolder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-    TTF_Font* font = bold && !displayFont.empty() ? TTF_OpenFont(displayFont.c_str(), size) : nullptr;
+    TTF_Font* font = bold && !displayFont.empty() ? ttf->openFont(displayFont.c_str(), size) : nullptr;
     if (bold && !displayFont.empty() && !font && !warnedDisplayFont) {
         spdlog::warn("could not open the display font {} (is fonts-comfortaa installed?); using {}", displayFont.string(),
                      body.string());
         warnedDisplayFont = true;
     }
-    if (!font) font = TTF_OpenFont(body.c_str(), size);
+    if (!font) font = ttf->openFont(body.c_str(), size);
     if (!font) {
-        spdlog::error("could not open the font {}: {} (is fonts-dejavu-core installed?)", body.string(), TTF_GetError());
+        spdlog::error("could not open the font {}: {} (is fonts-dejavu-core installed?)", body.string(), SDL_GetError());
     } else if (outline > 0) {
-        TTF_SetFontOutline(font, outline);
+        ttf->setFontOutline(font, outline);
     }
     fonts[key] = font;
     return font;
@@ -69,11 +78,11 @@ TTF_Font* TextCache::Font(int size, bool bold, int outline) {
 SDL_Surface* TextCache::Draw(const Text& text, int size, int outline, int wrap, int align) {
     TTF_Font* font = Font(size, text.bold, 0);
     if (!font) return nullptr;
-    SDL_Surface* letters = Render(font, text.text, Opaque(text.color), wrap, align);
+    SDL_Surface* letters = Render(*ttf, font, text.text, Opaque(text.color), wrap, align);
     if (!letters || outline <= 0) return letters;
     // The outlined face is wider by the outline on each side; the letters go on top of it.
     TTF_Font* outlined = Font(size, text.bold, outline);
-    SDL_Surface* under = outlined ? Render(outlined, text.text, Opaque(text.outlineColor), wrap ? wrap + 2 * outline : 0, align) : nullptr;
+    SDL_Surface* under = outlined ? Render(*ttf, outlined, text.text, Opaque(text.outlineColor), wrap ? wrap + 2 * outline : 0, align) : nullptr;
     if (!under) return letters;
     SDL_Rect at{outline, outline, letters->w, letters->h};
     SDL_SetSurfaceBlendMode(letters, SDL_BLENDMODE_BLEND);
@@ -126,11 +135,7 @@ void TextCache::KeepLabelsIn(std::filesystem::path cacheFolder) {
         fonts += fmt::format("{} {} {}\n", file.string(), error ? 0 : size, error ? 0 : written);
     }
     fontsHash = RasterCache::Hash(fonts);
-    const SDL_version* ttf = TTF_Linked_Version();
-    int major = 0, minor = 0, patch = 0;
-    TTF_GetFreeTypeVersion(&major, &minor, &patch);
-    const auto version = [](int a, int b, int c) { return static_cast<uint32_t>(a) << 16 | static_cast<uint32_t>(b) << 8 | static_cast<uint32_t>(c); };
-    disk.emplace(std::move(cacheFolder), version(ttf->major, ttf->minor, ttf->patch) ^ version(major, minor, patch) << 8);
+    disk.emplace(std::move(cacheFolder), TtfLibrary::Version());
 }
 
 const TextCache::Label* TextCache::Get(const Text& text, float scale, int boxWidth, int boxHeight) {

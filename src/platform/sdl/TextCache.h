@@ -17,6 +17,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace sugarloop {
 
 class Text;
+class TtfLibrary;
 
 // Labels drawn by SDL_ttf into textures, outline under the letters, kept while they are shown.
 // The labels of the game's start can be kept on disk as well: the next start shows them without
@@ -65,6 +66,9 @@ private:
     std::filesystem::path fontFolder;
     std::filesystem::path displayFont;
     bool warnedDisplayFont = false;
+    // Loaded with the first font.
+    const TtfLibrary* ttf = nullptr;
+    bool warnedLibrary = false;
     std::map<FontKey, TTF_Font*> fonts;
     std::map<Key, Entry> labels;
     uint64_t frame = 0;
