@@ -203,8 +203,9 @@ int DesktopGame::Run() {
         const bool wasLoading = loading.stage() == LoadingScene::Stage::Loading;
         const LoadingScene::Stage stage = loading.AfterFrame();
         failed = stage == LoadingScene::Stage::Failed;
-        // The game scene's first frame is due as soon as the scene is built.
-        if (wasLoading && stage == LoadingScene::Stage::Open) pacer.Restart();
+        // The game scene's first frame is due as soon as the scene is built, and so is each frame
+        // that only shows the load's progress.
+        if ((wasLoading && stage == LoadingScene::Stage::Open) || loading.Hurrying()) pacer.Restart();
     }
     screenNotes = nullptr;
     if (options.stats && !failed) PrintStats(scene);
@@ -277,7 +278,11 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
     if (drawing && !loadingScene->Between()) renderer.Present();
     stats.EndFrame();
     if (drawing) stats.FirstFramePresented();
-    if (drawing && loadingScene->stage() == LoadingScene::Stage::Open) stats.GameScenePresented();
+    if (drawing && loadingScene->stage() == LoadingScene::Stage::Open) {
+        stats.GameScenePresented();
+        // The labels of play change all the time: only those of the start are worth keeping.
+        renderer.StopKeepingLabels();
+    }
     return now < QuitTime() && !world.QuitRequested() && !QuitSignals::Raised();
 }
 

@@ -36,6 +36,11 @@ public:
         return failure.empty() ? &table : nullptr;
     }
 
+    // The file `soname` names in the folder of the library that holds `loaded` (any function of
+    // a library already loaded), as its real name, size and time written: tells the library's
+    // version without loading it. Empty when it is not there.
+    static std::string FileBeside(const void* loaded, const char* soname);
+
 private:
     void* Symbol(const char* name);
 

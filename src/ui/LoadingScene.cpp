@@ -13,7 +13,13 @@ namespace sugarloop {
 
 LoadingScene::LoadingScene(World& world, std::vector<std::function<void()>> steps, std::function<bool()> openGame,
                            bool loadNextFrame)
-    : world(world), openGame(std::move(openGame)) {
+    : world(world), openGame(std::move(openGame)), stepsLeft(steps.size()) {
+    for (auto& step : steps) {
+        step = [this, run = std::move(step)] {
+            if (run) run();
+            --stepsLeft;
+        };
+    }
     // Named like every scene's UI root, which is what gets drawn; it never meets the game's.
     GameObject& root = world.CreateObject("Canvas");
     canvas = root.Id();
@@ -21,7 +27,8 @@ LoadingScene::LoadingScene(World& world, std::vector<std::function<void()>> step
     input.AddComponent<UIEventSystem>();
     auto load = [this, steps = std::move(steps)](std::string_view) {
         // The loading screen removes itself as the game scene may come in; its canvas goes with it.
-        return std::make_unique<LoadingSteps>(steps, [this] { this->world.Destroy(this->world.Resolve(canvas)); });
+        return std::make_unique<LoadingSteps>(
+            steps, [this] { this->world.Destroy(this->world.Resolve(canvas)); }, [this] { finishing = true; });
     };
     MapBuilder::BuildLoading(world, root, std::move(load), loadNextFrame).eventSys = &input;
 }

@@ -27,6 +27,9 @@ public:
     // Called between frames: opens the game scene once the loading scene has gone.
     Stage AfterFrame();
     Stage stage() const { return current; }
+    // Pieces of the load are still to run, or the game scene comes in with the next frame: the
+    // frames until then only show the load's progress, so they need not wait for their time.
+    bool Hurrying() const { return current == Stage::Loading && (stepsLeft > 0 || finishing); }
     // The loading screen has gone from this frame and the game scene is not in yet: a frame
     // with nothing to show.
     bool Between() const;
@@ -36,6 +39,8 @@ private:
     std::function<bool()> openGame;
     ObjectId canvas;
     Stage current = Stage::Loading;
+    size_t stepsLeft = 0;
+    bool finishing = false;
 };
 
 }  // namespace sugarloop

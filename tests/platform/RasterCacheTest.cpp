@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include <SDL.h>
 
@@ -58,6 +59,49 @@ TEST_F(RasterCacheTest, ARasterComesBackAsItWasStoredForTheSameArtAndSize) {
     EXPECT_EQ(nullptr, cache.Load("candy", 43, 16, 8).raster) << "changed art";
     EXPECT_EQ(nullptr, cache.Load("candy", 42, 24, 8).raster) << "another size";
     EXPECT_EQ(nullptr, cache.Load("candy-2", 42, 16, 8).raster) << "another sprite";
+}
+
+TEST_F(RasterCacheTest, AStreamedRasterComesInBandsThatMakeTheStoredOne) {
+    // Wide enough that a band holds fewer rows than the picture.
+    SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, 2000, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < wide->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(wide->pixels) + y * wide->pitch);
+        for (int x = 0; x < wide->w; ++x) row[x] = 0xff000000u | static_cast<Uint32>(x * 31 + y * 7919);
+    }
+    ASSERT_TRUE(cache.Store("wall", 7, 2000, 20, *wide, true));
+    const auto stream = [&](std::vector<Uint32>& pixels, int& bands) {
+        pixels.assign(static_cast<size_t>(wide->w) * static_cast<size_t>(wide->h), 0);
+        bands = 0;
+        return cache.Stream(
+            "wall", 7, 2000, 20,
+            [&](const RasterCache::Shape& shape) {
+                EXPECT_EQ(2000, shape.width);
+                EXPECT_EQ(20, shape.height);
+                EXPECT_TRUE(shape.opaque);
+                return true;
+            },
+            [&](int y, int rows, const void* band, int pitch) {
+                ++bands;
+                for (int r = 0; r < rows; ++r) std::memcpy(&pixels[static_cast<size_t>((y + r) * wide->w)], static_cast<const Uint8*>(band) + r * pitch, static_cast<size_t>(wide->w) * 4);
+            });
+    };
+    std::vector<Uint32> pixels;
+    int bands = 0;
+    ASSERT_TRUE(stream(pixels, bands));
+    EXPECT_GT(bands, 1);
+    for (int y = 0; y < wide->h; ++y) {
+        EXPECT_EQ(0, std::memcmp(&pixels[static_cast<size_t>(y * wide->w)], static_cast<Uint8*>(wide->pixels) + y * wide->pitch, static_cast<size_t>(wide->w) * 4)) << "row " << y;
+    }
+    EXPECT_FALSE(cache.Stream("wall", 7, 2000, 20, [](const RasterCache::Shape&) { return false; }, [](int, int, const void*, int) { FAIL() << "declined"; }));
+    // A flipped pixel is found only once every band has gone out: the caller must drop them.
+    const std::filesystem::path file = OnlyFile();
+    {
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(-3, std::ios::end);
+        bytes.put('\x5a');
+    }
+    EXPECT_FALSE(stream(pixels, bands));
+    SDL_FreeSurface(wide);
 }
 
 TEST_F(RasterCacheTest, NewArtReplacesTheOldRasterOfTheSameSize) {

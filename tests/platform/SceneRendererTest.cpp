@@ -17,6 +17,7 @@
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
 #include "platform/World.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -186,11 +187,17 @@ TEST_F(SceneRendererTest, RedrawingWhatChangedGivesTheWholeFrame) {
     }
 }
 
-TEST_F(SceneRendererTest, RastersFromTheDiskCacheDrawTheSameFrame) {
+TEST_F(SceneRendererTest, RastersAndLabelsFromTheDiskCacheDrawTheSameFrame) {
     Open(360, 640);
     Sprite("split", {0.3f, 2.05f}, 1, 0).gameObject().localRotation = 90;
     Sprite("split", {-1, 0}, 0, 0).width = 2.37f;
     Sprite("green", {1.2f, -1.1f}, 0, 2);
+    GameObject& canvas = world.CreateObject("Canvas");
+    GameObject& title = world.CreateObject("Title", &canvas);
+    title.AddComponent<RectTransform>().sizeDelta = {300, 120};
+    auto& words = title.AddComponent<Text>("Getting the sweets ready", 48);
+    words.outlineWidth = 4;
+    words.wrap = true;
     const std::filesystem::path cache = folder / "cache";
     const auto frame = [&](const std::filesystem::path& keptIn) {
         SceneRenderer fresh(*window, folder);
@@ -201,11 +208,25 @@ TEST_F(SceneRendererTest, RastersFromTheDiskCacheDrawTheSameFrame) {
     const std::vector<uint32_t> drawn = frame({});
     EXPECT_TRUE(drawn == frame(cache)) << "drawn and stored";
     ASSERT_FALSE(std::filesystem::is_empty(cache));
+    const auto labels = [&] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(cache)) count += entry.path().filename().string().starts_with("label-");
+        return count;
+    };
+    EXPECT_EQ(labels(), 1);
     EXPECT_TRUE(drawn == frame(cache)) << "read back";
     for (const auto& entry : std::filesystem::directory_iterator(cache)) std::filesystem::resize_file(entry.path(), 60);
     EXPECT_TRUE(drawn == frame(cache)) << "truncated files";
     std::ofstream(folder / "blocked") << "x";
     EXPECT_TRUE(drawn == frame(folder / "blocked" / "cache")) << "a cache that cannot be written";
+
+    // Once the start is over, new labels are drawn but no longer kept.
+    SceneRenderer playing(*window, folder);
+    playing.KeepRastersIn(cache);
+    playing.StopKeepingLabels();
+    words.text = "Level 12";
+    playing.Draw(world);
+    EXPECT_EQ(labels(), 1);
 }
 
 TEST_F(SceneRendererTest, WhatAnOpaquePictureHidesIsNeverRasterised) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+
+#include <SDL.h>
 
 #include "platform/SharedLibrary.h"
 
@@ -39,6 +42,15 @@ TEST(SharedLibraryTest, ATableIsLoadedOnceAndItsFailureKept) {
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, second);
     EXPECT_EQ(1, AbsentTable::loads);
+}
+
+TEST(SharedLibraryTest, ALibraryBesideALoadedOneIsNamedByItsRealFileWithoutLoadingIt) {
+    const void* sdl = reinterpret_cast<const void*>(&SDL_Init);
+    const std::string image = SharedLibrary::FileBeside(sdl, "libSDL2_image-2.0.so.0");
+    // The file the name links to carries the full version, then its size and time.
+    EXPECT_TRUE(image.starts_with("libSDL2_image-2.0.so.0.")) << image;
+    EXPECT_EQ(3, std::count(image.begin(), image.end(), ' ') + 1) << image;
+    EXPECT_EQ("", SharedLibrary::FileBeside(sdl, "libsugarloop-absent.so.0"));
 }
 
 }  // namespace

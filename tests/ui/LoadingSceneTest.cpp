@@ -116,6 +116,21 @@ TEST_P(GameOpeningGrace, TheSecondOfGraceIsKeptUnlessLoadingNextFrame) {
 INSTANTIATE_TEST_SUITE_P(LoadNextFrame, GameOpeningGrace, ::testing::Values(Grace{true, 0.05f, 0.1f}, Grace{false, 1.0f, 1.2f}),
                          [](const auto& info) { return info.param.loadNextFrame ? "LoadingNextFrame" : "AfterTheSecondOfGrace"; });
 
+TEST_F(GameOpening, OnlyTheFramesThatShowTheLoadsProgressHurry) {
+    Open(false);
+    // What each frame showed, and whether the next may come at once.
+    std::vector<std::string> hurried, waited;
+    while (frames < 600 && Frame() == LoadingScene::Stage::Loading) {
+        const GameObject* status = world.Find("Canvas/Loading/Status");
+        const std::string shown = status ? status->GetComponent<Text>()->text : "gone";
+        auto& into = loading->Hurrying() ? hurried : waited;
+        if (into.empty() || into.back() != shown) into.push_back(shown);
+    }
+    EXPECT_EQ(hurried, (std::vector<std::string>{"Loading 30%", "Loading 60%", "Loading 100%"}));
+    EXPECT_EQ(waited, (std::vector<std::string>{"Loading 90%"})) << "the second of grace keeps its pace";
+    EXPECT_FALSE(loading->Hurrying()) << "the game scene runs at its own pace";
+}
+
 TEST_F(GameOpening, AGameSceneThatCannotOpenEndsTheLoadOnce) {
     Open(true, false);
     EXPECT_EQ(SecondsToOpen(), 4 * frame);

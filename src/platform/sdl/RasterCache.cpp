@@ -2,12 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
 namespace sugarloop {
@@ -21,7 +21,6 @@ constexpr int largest = 4096;
 struct Header {
     char magic[8];
     uint32_t version;
-    // SDL_image's version: another rasteriser may draw other pixels.
     uint32_t rasteriser;
     uint32_t pixelFormat;
     int32_t width;
@@ -31,30 +30,32 @@ struct Header {
     uint64_t pixelsHash;
 };
 
-uint32_t RasteriserVersion() {
-    const SDL_version* v = IMG_Linked_Version();
-    return static_cast<uint32_t>(v->major) << 16 | static_cast<uint32_t>(v->minor) << 8 | v->patch;
+constexpr uint64_t hashStart = 14695981039346656037ull;
+
+// `hash` carried on over one row of pixels.
+uint64_t HashRow(uint64_t hash, const unsigned char* bytes, size_t row) {
+    for (size_t i = 0; i + 8 <= row; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * 1099511628211ull;
+        hash ^= hash >> 29;
+    }
+    for (size_t i = row / 8 * 8; i < row; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
 }
 
 // Rows of `width` pixels, without the surface's padding.
 uint64_t HashRows(const SDL_Surface& surface) {
-    uint64_t hash = 14695981039346656037ull;
-    const size_t row = static_cast<size_t>(surface.w) * 4;
+    uint64_t hash = hashStart;
     for (int y = 0; y < surface.h; ++y) {
-        const auto* bytes = static_cast<const unsigned char*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch;
-        for (size_t i = 0; i + 8 <= row; i += 8) {
-            uint64_t word;
-            std::memcpy(&word, bytes + i, 8);
-            hash = (hash ^ word) * 1099511628211ull;
-            hash ^= hash >> 29;
-        }
-        for (size_t i = row / 8 * 8; i < row; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+        hash = HashRow(hash, static_cast<const unsigned char*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch,
+                       static_cast<size_t>(surface.w) * 4);
     }
     return hash;
 }
 }  // namespace
 
-RasterCache::RasterCache(std::filesystem::path folder) : folder(std::move(folder)) {}
+RasterCache::RasterCache(std::filesystem::path folder, uint32_t rasteriser) : folder(std::move(folder)), rasteriser(rasteriser) {}
 
 uint64_t RasterCache::Hash(std::string_view bytes) {
     uint64_t hash = 14695981039346656037ull;
@@ -66,30 +67,61 @@ std::filesystem::path RasterCache::FileFor(const std::string& sprite, uint64_t c
     return folder / fmt::format("{}-{:016x}-{}x{}.raster", sprite, contentHash, width, height);
 }
 
-RasterCache::Found RasterCache::Load(const std::string& sprite, uint64_t contentHash, int width, int height) const {
-    if (folder.empty()) return {};
-    std::ifstream in(FileFor(sprite, contentHash, width, height), std::ios::binary);
+std::optional<RasterCache::Shape> RasterCache::Open(std::ifstream& in, const std::string& sprite, uint64_t contentHash, int width,
+                                                   int height, uint64_t& pixelsHash) const {
+    if (folder.empty()) return std::nullopt;
+    in.open(FileFor(sprite, contentHash, width, height), std::ios::binary);
     Header header{};
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return {};
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
     if (std::memcmp(header.magic, magic, sizeof magic) != 0 || header.version != formatVersion ||
-        header.rasteriser != RasteriserVersion() || header.contentHash != contentHash || header.width <= 0 ||
-        header.height <= 0 || header.width > largest || header.height > largest ||
-        SDL_BITSPERPIXEL(header.pixelFormat) != 32 || SDL_ISPIXELFORMAT_INDEXED(header.pixelFormat)) {
-        return {};
+        header.rasteriser != rasteriser || header.contentHash != contentHash || header.width <= 0 || header.height <= 0 ||
+        header.width > largest || header.height > largest || SDL_BITSPERPIXEL(header.pixelFormat) != 32 ||
+        SDL_ISPIXELFORMAT_INDEXED(header.pixelFormat)) {
+        return std::nullopt;
     }
-    SDL_Surface* raster = SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, header.pixelFormat);
+    pixelsHash = header.pixelsHash;
+    return Shape{header.width, header.height, header.pixelFormat, header.opaque != 0};
+}
+
+RasterCache::Found RasterCache::Load(const std::string& sprite, uint64_t contentHash, int width, int height) const {
+    std::ifstream in;
+    uint64_t pixelsHash = 0;
+    const std::optional<Shape> shape = Open(in, sprite, contentHash, width, height, pixelsHash);
+    if (!shape) return {};
+    SDL_Surface* raster = SDL_CreateRGBSurfaceWithFormat(0, shape->width, shape->height, 32, shape->pixelFormat);
     if (!raster) return {};
-    const auto row = static_cast<std::streamsize>(header.width) * 4;
+    const auto row = static_cast<std::streamsize>(shape->width) * 4;
     bool whole = true;
-    for (int y = 0; y < header.height && whole; ++y) {
+    for (int y = 0; y < shape->height && whole; ++y) {
         whole = static_cast<bool>(in.read(static_cast<char*>(raster->pixels) + static_cast<ptrdiff_t>(y) * raster->pitch, row));
     }
     // Nothing may follow the pixels, and they must be the ones written.
-    if (!whole || in.peek() != std::ifstream::traits_type::eof() || HashRows(*raster) != header.pixelsHash) {
+    if (!whole || in.peek() != std::ifstream::traits_type::eof() || HashRows(*raster) != pixelsHash) {
         SDL_FreeSurface(raster);
         return {};
     }
-    return {raster, header.opaque != 0};
+    return {raster, shape->opaque};
+}
+
+bool RasterCache::Stream(const std::string& sprite, uint64_t contentHash, int width, int height,
+                         const std::function<bool(const Shape&)>& begin,
+                         const std::function<void(int y, int rows, const void* pixels, int pitch)>& band) const {
+    std::ifstream in;
+    uint64_t pixelsHash = 0;
+    const std::optional<Shape> shape = Open(in, sprite, contentHash, width, height, pixelsHash);
+    if (!shape || !begin(*shape)) return false;
+    // Bands of about 64 KiB: the picture is never whole in memory but where it goes.
+    const int pitch = shape->width * 4;
+    const int rows = std::max(1, 65536 / pitch);
+    std::vector<unsigned char> pixels(static_cast<size_t>(rows) * static_cast<size_t>(pitch));
+    uint64_t hash = hashStart;
+    for (int y = 0; y < shape->height; y += rows) {
+        const int count = std::min(rows, shape->height - y);
+        if (!in.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(count) * pitch)) return false;
+        for (int r = 0; r < count; ++r) hash = HashRow(hash, pixels.data() + static_cast<ptrdiff_t>(r) * pitch, static_cast<size_t>(pitch));
+        band(y, count, pixels.data(), pitch);
+    }
+    return in.peek() == std::ifstream::traits_type::eof() && hash == pixelsHash;
 }
 
 bool RasterCache::Store(const std::string& sprite, uint64_t contentHash, int width, int height, const SDL_Surface& raster,
@@ -104,7 +136,7 @@ bool RasterCache::Store(const std::string& sprite, uint64_t contentHash, int wid
     Header header{};
     std::memcpy(header.magic, magic, sizeof magic);
     header.version = formatVersion;
-    header.rasteriser = RasteriserVersion();
+    header.rasteriser = rasteriser;
     header.pixelFormat = raster.format->format;
     header.width = raster.w;
     header.height = raster.h;

@@ -38,8 +38,13 @@ public:
     void Present();
     // The window lost its pixels (uncovered, resized): the next frame is drawn and shown whole.
     void Invalidate();
-    // Sprite rasters are kept in `cacheFolder` between runs.
-    void KeepRastersIn(std::filesystem::path cacheFolder) { sprites.KeepRastersIn(std::move(cacheFolder)); }
+    // Sprite rasters are kept in `cacheFolder` between runs, and so are the labels drawn until
+    // StopKeepingLabels: those of the game's start.
+    void KeepRastersIn(const std::filesystem::path& cacheFolder) {
+        sprites.KeepRastersIn(cacheFolder);
+        texts.KeepLabelsIn(cacheFolder);
+    }
+    void StopKeepingLabels() { texts.StopKeeping(); }
     // A new scene comes in: the pictures of the one before are let go, and the next frame is
     // drawn whole.
     void ForgetPictures();

@@ -3,98 +3,129 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <span>
+#include <utility>
 
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
-#include "platform/sdl/MixerLibrary.h"
-
 namespace sugarloop {
 
 namespace {
-int MixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * SoundMixer::fullVolume)); }
 
 bool IsClipName(std::string_view clip) {
     return !clip.empty() && std::all_of(clip.begin(), clip.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
+
+// Holds the device's callback off while the game changes what it mixes.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device(device) { SDL_LockAudioDevice(device); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device;
+};
 }  // namespace
 
 SdlAudioPlayer::SdlAudioPlayer(std::filesystem::path folder) : folder(std::move(folder)) {
-    std::string error;
-    mix = MixerLibrary::Get(error);
-    if (!mix) {
-        spdlog::warn("no sound: {}", error);
-        return;
-    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         spdlog::warn("no sound: {}", SDL_GetError());
         return;
     }
-    if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Every clip is mono: SDL spreads the one channel over the device's speakers.
+    SDL_AudioSpec wanted{};
+    wanted.freq = 44100;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = 1024;
+    wanted.callback = &SdlAudioPlayer::MixInto;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device == 0) {
         spdlog::warn("no sound: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    mix->allocateChannels(24);
-    ready = true;
+    rate = obtained.freq;
+    SDL_PauseAudioDevice(device, 0);
 }
 
 SdlAudioPlayer::~SdlAudioPlayer() {
-    if (!ready) return;
-    mix->haltChannel(-1);
-    StopMusic();
-    for (auto& [name, chunk] : chunks) {
-        if (chunk) mix->freeChunk(chunk);
-    }
-    mix->closeAudio();
+    if (device == 0) return;
+    SDL_CloseAudioDevice(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioPlayer::MixInto(void* player, unsigned char* stream, int bytes) {
+    auto& self = *static_cast<SdlAudioPlayer*>(player);
+    self.mixer.Mix(std::span(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t)));
 }
 
 std::filesystem::path SdlAudioPlayer::FileFor(std::string_view clip) const {
     return folder / (std::string(clip) + ".wav");
 }
 
-Mix_Chunk* SdlAudioPlayer::Chunk(std::string_view clip) {
-    if (auto it = chunks.find(clip); it != chunks.end()) return it->second;
-    Mix_Chunk* chunk = IsClipName(clip) ? mix->loadWavRw(SDL_RWFromFile(FileFor(clip).c_str(), "rb"), 1) : nullptr;
-    if (!chunk) spdlog::warn("no sound clip \"{}\" in {}", clip, folder.string());
-    chunks.emplace(std::string(clip), chunk);
-    return chunk;
+SoundMixer::Samples SdlAudioPlayer::Clip(std::string_view clip) {
+    if (auto it = clips.find(clip); it != clips.end()) return it->second;
+    SoundMixer::Samples samples;
+    std::string error = "\"" + std::string(clip) + "\" is not a clip name";
+    if (IsClipName(clip)) {
+        if (auto read = WavStream::ReadAll(FileFor(clip), rate, error)) {
+            samples = std::make_shared<const std::vector<int16_t>>(std::move(*read));
+        }
+    }
+    if (!samples) spdlog::warn("no sound clip \"{}\": {}", clip, error);
+    clips.emplace(std::string(clip), samples);
+    return samples;
 }
 
 void SdlAudioPlayer::PlayOneShot(std::string_view clip, float volume) {
-    if (!ready) return;
-    Mix_Chunk* chunk = Chunk(clip);
-    if (!chunk) return;
-    const int channel = mix->playChannelTimed(-1, chunk, 0, -1);
-    if (channel >= 0) mix->volume(channel, MixerVolume(volume * soundVolume));
+    if (device == 0) return;
+    SoundMixer::Samples samples = Clip(clip);
+    if (!samples) return;
+    const DeviceLock lock(device);
+    mixer.Play(std::move(samples), MixerVolume(volume * soundVolume));
 }
 
 void SdlAudioPlayer::PlayMusic(std::string_view clip, bool loop) {
-    if (!ready || (music && clip == musicClip && mix->playingMusic())) return;
+    if (device == 0) return;
+    {
+        const DeviceLock lock(device);
+        if (mixer.MusicPlaying() && clip == musicClip) return;
+    }
     StopMusic();
     if (!IsClipName(clip)) return;
-    music = mix->loadMusic(FileFor(clip).c_str());
-    if (!music) {
-        spdlog::warn("no music \"{}\": {}", clip, SDL_GetError());
+    std::string error;
+    std::optional<WavStream> stream = WavStream::Open(FileFor(clip), rate, loop, error);
+    if (!stream) {
+        spdlog::warn("no music \"{}\": {}", clip, error);
         return;
     }
+    const DeviceLock lock(device);
+    music = std::move(stream);
     musicClip = clip;
-    mix->playMusic(music, loop ? -1 : 1);
+    mixer.PlayMusic([this](std::span<int16_t> out) { return music->Fill(out); });
 }
 
 void SdlAudioPlayer::StopMusic() {
-    if (!music) return;
-    mix->haltMusic();
-    mix->freeMusic(music);
-    music = nullptr;
+    if (device == 0) return;
+    const DeviceLock lock(device);
+    mixer.StopMusic();
+    music.reset();
     musicClip.clear();
 }
 
 void SdlAudioPlayer::SetSoundVolume(float volume) { soundVolume = std::clamp(volume, 0.0f, 1.0f); }
 
 void SdlAudioPlayer::SetMusicVolume(float volume) {
-    if (ready) mix->volumeMusic(MixerVolume(volume));
+    if (device == 0) return;
+    const DeviceLock lock(device);
+    mixer.SetMusicVolume(MixerVolume(volume));
 }
 
 }  // namespace sugarloop

@@ -1,22 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/AudioPlayer.h"
-
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+#include "platform/sdl/SoundMixer.h"
+#include "platform/sdl/WavStream.h"
 
 namespace sugarloop {
 
-class MixerLibrary;
-
-// Plays the clips of the sound folder (<clip>.wav) through SDL_mixer, which is loaded when the
-// first player is made. Without SDL_mixer or a sound device the game goes on silently; a clip
-// that is missing is reported once.
+// Plays the clips of the sound folder (<clip>.wav) on SDL's audio device through a mixer of our
+// own: the clips are plain PCM, so no decoder library is loaded for them. A clip is read when it
+// first plays, music streams from its file. Without a sound device the game goes on silently;
+// a clip that is missing or damaged is reported once.
 class SdlAudioPlayer final : public AudioPlayer {
 public:
     explicit SdlAudioPlayer(std::filesystem::path folder);
@@ -24,7 +24,7 @@ public:
     SdlAudioPlayer(const SdlAudioPlayer&) = delete;
     SdlAudioPlayer& operator=(const SdlAudioPlayer&) = delete;
 
-    bool Ready() const { return ready; }
+    bool Ready() const { return device != 0; }
 
     void PlayOneShot(std::string_view clip, float volume = 1.0f) override;
     void PlayMusic(std::string_view clip, bool loop = true) override;
@@ -33,15 +33,18 @@ public:
     void SetMusicVolume(float volume) override;
 
 private:
-    Mix_Chunk* Chunk(std::string_view clip);
+    static void MixInto(void* player, unsigned char* stream, int bytes);
+    SoundMixer::Samples Clip(std::string_view clip);
     std::filesystem::path FileFor(std::string_view clip) const;
 
     std::filesystem::path folder;
-    const MixerLibrary* mix = nullptr;
-    bool ready = false;
+    uint32_t device = 0;
+    int rate = 0;
     float soundVolume = 1;
-    std::map<std::string, Mix_Chunk*, std::less<>> chunks;
-    Mix_Music* music = nullptr;
+    // Touched by the device's thread: only under its lock.
+    SoundMixer mixer;
+    std::optional<WavStream> music;
+    std::map<std::string, SoundMixer::Samples, std::less<>> clips;
     std::string musicClip;
 };
 

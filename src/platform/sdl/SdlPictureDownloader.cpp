@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
 #include "platform/PictureStore.h"
+#include "platform/sdl/ImageLibrary.h"
 
 namespace sugarloop {
 
@@ -23,8 +23,11 @@ SdlPictureDownloader::~SdlPictureDownloader() {
 
 SdlPictureDownloader::Prepared SdlPictureDownloader::Prepare(const std::string& bytes) {
     if (bytes.empty()) return {{}, "nothing arrived"};
-    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!decoded) return {{}, std::string("not a picture: ") + IMG_GetError()};
+    std::string error;
+    const ImageLibrary* image = ImageLibrary::Get(error);
+    if (!image) return {{}, "pictures cannot be read: " + error};
+    SDL_Surface* decoded = image->load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!decoded) return {{}, std::string("not a picture: ") + SDL_GetError()};
     if (decoded->w > maxSide || decoded->h > maxSide) {
         SDL_FreeSurface(decoded);
         return {{}, "a picture larger than " + std::to_string(maxSide) + " pixels a side"};

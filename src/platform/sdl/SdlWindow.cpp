@@ -1,15 +1,16 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <spdlog/spdlog.h>
 
 #include "platform/RectTransform.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/RendererVerdict.h"
 
 namespace sugarloop {
@@ -34,6 +35,30 @@ std::string SoftwareOpenGl(SDL_Renderer* renderer) {
     return cpu ? std::string(n) : std::string();
 }
 
+// Xlib reads the keyboard's whole Compose table when SDL opens its input method: tens of
+// milliseconds before the first frame, for typed text this game never takes. An empty table
+// while SDL starts; the player's own setting is back for whatever the game launches later.
+class EmptyComposeTable {
+public:
+    EmptyComposeTable() {
+        if (const char* own = std::getenv(variable)) previous = own;
+        setenv(variable, "/dev/null", 1);
+    }
+    ~EmptyComposeTable() {
+        if (previous) {
+            setenv(variable, previous->c_str(), 1);
+        } else {
+            unsetenv(variable);
+        }
+    }
+    EmptyComposeTable(const EmptyComposeTable&) = delete;
+    EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
+
+private:
+    static constexpr const char* variable = "XCOMPOSEFILE";
+    std::optional<std::string> previous;
+};
+
 // Where the window opens: the video driver and its display.
 std::string DisplayName() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -48,9 +73,10 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, const std:
     // Touch is read as touch and the mouse as the mouse: SDL copies neither into the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("SDL could not start its video");
-    if (TTF_Init() != 0) Fail("SDL_ttf could not start");
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) spdlog::warn("SDL_image has no PNG support: {}", IMG_GetError());
+    {
+        const EmptyComposeTable noCompose;
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("SDL could not start its video");
+    }
     const auto open = [&] {
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -92,8 +118,6 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, const std:
 SdlWindow::~SdlWindow() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    IMG_Quit();
-    TTF_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -114,12 +138,18 @@ bool SdlWindow::Hidden() const {
 }
 
 bool SdlWindow::SavePng(const std::filesystem::path& file) const {
+    std::string error;
+    const ImageLibrary* image = ImageLibrary::Get(error);
+    if (!image) {
+        spdlog::error("could not save the screenshot {}: {}", file.string(), error);
+        return false;
+    }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
     bool saved = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-                 IMG_SavePNG(shot, file.c_str()) == 0;
+                 image->savePng(shot, file.c_str()) == 0;
     if (!saved) spdlog::error("could not save the screenshot {}: {}", file.string(), SDL_GetError());
     SDL_FreeSurface(shot);
     return saved;

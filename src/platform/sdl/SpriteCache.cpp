@@ -5,12 +5,13 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
 #include "platform/PictureStore.h"
+#include "platform/sdl/ImageLibrary.h"
 
 namespace sugarloop {
 
@@ -46,9 +47,15 @@ void SpriteCache::Clear() {
 }
 
 SDL_Surface* SpriteCache::Decode(const std::string& encoded, int width, int height) {
+    std::string error;
+    const ImageLibrary* image = ImageLibrary::Get(error);
+    if (!image) {
+        SDL_SetError("%s", error.c_str());
+        return nullptr;
+    }
     SDL_RWops* data = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     const bool svg = encoded.find("<svg") != std::string::npos;
-    SDL_Surface* surface = svg ? IMG_LoadSizedSVG_RW(data, width, height) : IMG_Load_RW(data, 0);
+    SDL_Surface* surface = svg ? image->loadSizedSvg(data, width, height) : image->load(data, 0);
     SDL_RWclose(data);
     if (!surface || svg) return surface;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -78,6 +85,11 @@ std::optional<std::string> SpriteCache::ReadSvg(const std::string& sprite) const
     return text.str();
 }
 
+void SpriteCache::KeepRastersIn(std::filesystem::path cacheFolder) {
+    // SDL_image draws the SVGs: another version may draw other pixels.
+    disk = RasterCache(std::move(cacheFolder), ImageLibrary::Version());
+}
+
 const uint64_t* SpriteCache::ContentHash(const std::string& sprite) {
     auto [it, inserted] = hashes.try_emplace(sprite);
     if (inserted) {
@@ -103,7 +115,7 @@ SDL_Surface* SpriteCache::Pixels(const std::string& sprite, int width, int heigh
         SDL_Surface* surface = nullptr;
         if (svg) surface = Decode(*svg, w, h);
         if (!surface) {
-            spdlog::warn("sprite \"{}\" could not be drawn: {}", sprite, IMG_GetError());
+            spdlog::warn("sprite \"{}\" could not be drawn: {}", sprite, SDL_GetError());
             hashes[sprite].reset();
             return nullptr;
         }
@@ -163,7 +175,47 @@ SDL_Texture* SpriteCache::Upload(SDL_Surface* surface, bool opaque, const std::f
     return texture;
 }
 
+SDL_Texture* SpriteCache::Streamed(const std::string& sprite, int width, int height) {
+    const Key key{sprite, Step(width), Step(height)};
+    const uint64_t* hash = rasters.contains(key) ? nullptr : ContentHash(sprite);
+    if (!hash) return nullptr;
+    Entry entry;
+    Uint32 format = 0, stored = 0;
+    std::vector<unsigned char> converted;
+    const auto begin = [&](const RasterCache::Shape& shape) {
+        // Small rasters stay in memory, and only opaque pictures go to the window's format.
+        if (!shape.opaque || static_cast<size_t>(shape.width) * static_cast<size_t>(shape.height) * 4 <= smallRasterBytes ||
+            shape.width != std::get<1>(key) || shape.height != std::get<2>(key)) {
+            return false;
+        }
+        format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer));
+        stored = shape.pixelFormat;
+        if (SDL_BITSPERPIXEL(format) != 32) return false;
+        entry.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, shape.width, shape.height);
+        entry.width = shape.width;
+        entry.height = shape.height;
+        entry.opaque = true;
+        return entry.texture != nullptr;
+    };
+    const auto band = [&](int y, int rows, const void* pixels, int pitch) {
+        converted.resize(static_cast<size_t>(rows) * static_cast<size_t>(pitch));
+        SDL_ConvertPixels(entry.width, rows, stored, pixels, pitch, format, converted.data(), pitch);
+        const SDL_Rect rect{0, y, entry.width, rows};
+        SDL_UpdateTexture(entry.texture, &rect, converted.data(), pitch);
+    };
+    if (!disk.Stream(sprite, *hash, Step(width), Step(height), begin, band)) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+    entry.lastUsed = frame;
+    return (rasters[key] = entry).texture;
+}
+
 SDL_Texture* SpriteCache::Get(const std::string& sprite, int width, int height) {
+    // A big picture kept on disk goes into its texture a band at a time, never whole in memory
+    // twice over.
+    if (SDL_Texture* texture = Streamed(sprite, width, height)) return texture;
     Entry* entry = Raster(sprite, width, height);
     if (!entry) return nullptr;
     if (!entry->texture) {
@@ -178,6 +230,9 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, int width, int height) 
 SDL_Texture* SpriteCache::Sized(const std::string& sprite, int rasterWidth, int rasterHeight, float share, int width,
                                 int height) {
     if (width <= 0 || height <= 0) return nullptr;
+    if (share >= 1 && width == Step(rasterWidth) && height == Step(rasterHeight)) {
+        if (SDL_Texture* texture = Streamed(sprite, rasterWidth, rasterHeight)) return texture;
+    }
     Entry* entry = Raster(sprite, rasterWidth, rasterHeight);
     if (!entry) return nullptr;
     const int columns = std::clamp(static_cast<int>(std::lround(entry->width * share)), 1, entry->width);

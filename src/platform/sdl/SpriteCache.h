@@ -46,7 +46,7 @@ public:
     // Lets go of every texture (a new scene comes in): none may be drawn any more.
     void Clear();
     // Rasters are kept in `cacheFolder` from now on, for this run and the next.
-    void KeepRastersIn(std::filesystem::path cacheFolder) { disk = RasterCache(std::move(cacheFolder)); }
+    void KeepRastersIn(std::filesystem::path cacheFolder);
     // Sprites the game received while running (SVG, PNG or JPEG), looked up before the folder.
     void SetPictures(const PictureStore* store) { pictures = store; }
 
@@ -86,6 +86,9 @@ private:
     // Done making textures from the entry's pixels for now.
     static void Release(Entry& entry);
     static void Destroy(const Entry& entry);
+    // The texture of a big opaque raster kept on disk that has no entry yet, read into it band
+    // by band; null when there is none such (the raster then comes the usual way).
+    SDL_Texture* Streamed(const std::string& sprite, int width, int height);
     // A texture of `surface`; `doneWithSurface` is called as soon as the surface is no longer read.
     SDL_Texture* Upload(SDL_Surface* surface, bool opaque, const std::function<void()>& doneWithSurface);
     // A surface of `raster`'s left `columns` stretched to `width`×`height`; to be freed.
