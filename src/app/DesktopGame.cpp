@@ -14,7 +14,7 @@
 #include "board/AI.h"
 #include "board/Item.h"
 #include "board/Square.h"
-#include "level/BoardScene.h"
+#include "scene/BoardScene.h"
 #include "level/LevelManager.h"
 #include "platform/Camera.h"
 #include "platform/DataDirectory.h"

@@ -1,10 +1,10 @@
 #include "app/LevelLauncher.h"
 
-#include "level/BoardScene.h"
 #include "level/GameState.h"
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "scene/BoardScene.h"
 #include "ui/PanelActions.h"
 
 namespace sugarloop {

@@ -1,4 +1,4 @@
-#include "level/BoardScene.h"
+#include "scene/BoardScene.h"
 
 #include "board/AI.h"
 #include "level/BoardEntryMask.h"

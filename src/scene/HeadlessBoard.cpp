@@ -1,4 +1,4 @@
-#include "level/HeadlessBoard.h"
+#include "scene/HeadlessBoard.h"
 
 #include <algorithm>
 
