@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardEvents.h"
 #include "board/FindSeparating.h"
 #include "board/ItemsTypes.h"
 #include "level/BoostType.h"
@@ -43,6 +44,8 @@ public:
     static GameStateEvents OnStartPlay;
     static GameStateEvents OnWin;
     static GameStateEvents OnLose;
+    // The rules' moments, for sound and other looks.
+    BoardEvents events;
 
     void Awake() override;
     // The controller's first run opens the main menu.

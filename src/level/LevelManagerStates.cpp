@@ -20,7 +20,6 @@
 #include "ui/BoostIcon.h"
 #include "ui/MusicBase.h"
 #include "ui/PanelActions.h"
-#include "ui/SoundBase.h"
 
 namespace sugarloop {
 
@@ -100,7 +99,7 @@ void LevelManager::gameStatus(GameState value) {
             adType = AD_TYPE::WIN;
             ShowPanel("MenuComplete", true);
             OnMenuComplete.Raise();
-            if (SoundBase::Instance && SoundBase::Instance->complete.size() > 1) SoundBase::Instance->PlayOneShot(SoundBase::Instance->complete[1]);
+            events.moments.Raise(BoardEvent::LevelWon);
             if (!goAdOnce) {
                 ++InitScript::rateUsCounter;
                 goAdOnce = true;
