@@ -4,7 +4,8 @@
 # LAYERS (default DIR/layers.txt) lists the layers bottom first, folders of one layer on one line.
 # UPWARD (default DIR/layers-upward.txt) lists the includes against the direction that are still
 # there, one "FILE HEADER reason" a line; an entry that no longer matches an include fails too, so
-# the list only shrinks. STAMP is touched when the check passes.
+# the list only shrinks. Outside platform/, a preference is read or written by its key in
+# player/ProfileKeys.h, never by a quoted key. STAMP is touched when the check passes.
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckLayers: give the source folder, -DSOURCE_DIR=src")
@@ -31,6 +32,7 @@ function(read_entries file out)
   set(${out} "${entries}" PARENT_SCOPE)
 endfunction()
 
+get_filename_component(layers_name ${LAYERS} NAME)
 read_entries(${LAYERS} layer_lines)
 if(NOT layer_lines)
   message(FATAL_ERROR "CheckLayers: ${LAYERS} lists no layers")
@@ -64,6 +66,13 @@ foreach(folder IN LISTS folders)
   foreach(path IN LISTS files)
     file(STRINGS ${SOURCE_DIR}/${path} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     file(READ ${SOURCE_DIR}/${path} content)
+    if(NOT folder STREQUAL "platform")
+      file(STRINGS ${SOURCE_DIR}/${path} raw_keys REGEX "(Get|Set|Has|Delete)(Int|Float|String|Key)\\(\"")
+      foreach(raw IN LISTS raw_keys)
+        string(STRIP "${raw}" raw)
+        list(APPEND faults "${path}: \"${raw}\" names a preference by a quoted key: use player/ProfileKeys.h")
+      endforeach()
+    endif()
     foreach(line IN LISTS lines)
       if(NOT line MATCHES "#[ \t]*include[ \t]*\"(([^/\"]+)/[^\"]+)\"")
         continue()
@@ -82,7 +91,7 @@ foreach(folder IN LISTS folders)
       string(REGEX REPLACE "[^\n]" "" newlines "${before}")
       string(LENGTH "${newlines}" number)
       math(EXPR number "${number} + 1")
-      list(APPEND faults "${path}:${number} includes ${header}: ${folder}/ is below ${target}/ in ${LAYERS}")
+      list(APPEND faults "${path}:${number} includes ${header}: ${folder}/ is below ${target}/ in ${layers_name}")
     endforeach()
   endforeach()
 endforeach()

@@ -11,6 +11,7 @@
 #include "level/LevelTextReader.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "player/ProfileKeys.h"
 
 namespace sugarloop {
 
@@ -47,7 +48,7 @@ void LevelManager::RegisterItem(Item* item) { allItems.push_back(item); }
 void LevelManager::UnregisterItem(Item* item) { std::erase(allItems, item); }
 
 void LevelManager::LoadLevel() {
-    const int open = world().Prefs().GetInt("OpenLevel", 0);
+    const int open = world().Prefs().GetInt(ProfileKeys::OpenLevel.name, 0);
     currentLevel = open == 0 ? 1 : open;
     LoadDataFromLocal(currentLevel);
 }

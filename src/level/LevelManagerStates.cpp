@@ -49,21 +49,21 @@ void LevelManager::gameStatus(GameState value) {
     const int stored = prefs.GetInt(ProfileKeys::LevelStars(currentLevel), 0);
     switch (value) {
         case GameState::MainMenu:
-            if (prefs.GetInt("OpenLevelTest", 0) > 0) {
+            if (prefs.GetInt(ProfileKeys::OpenLevelTest.name, 0) > 0) {
                 gameStatus(GameState::PrepareGame);
-                prefs.SetInt("OpenLevelTest", 0);
+                prefs.SetInt(ProfileKeys::OpenLevelTest.name, 0);
                 prefs.Save();
             }
             PlayMusic(menuMusic);
             ShowPanel("MainMenu", true);
             break;
         case GameState::Map:
-            if (prefs.GetInt("OpenLevelTest", 0) <= 0) {
+            if (prefs.GetInt(ProfileKeys::OpenLevelTest.name, 0) <= 0) {
                 EnableMap(true);
                 OnMapState.Raise();
             } else {
                 gameStatus(GameState::PrepareGame);
-                prefs.SetInt("OpenLevelTest", 0);
+                prefs.SetInt(ProfileKeys::OpenLevelTest.name, 0);
                 prefs.Save();
             }
             StopCoroutine("ShowIntertitials");
@@ -105,7 +105,7 @@ void LevelManager::gameStatus(GameState value) {
                 goAdOnce = true;
                 ChangeScreen("Level Completed");
                 if (SocialController::Instance) SocialController::Instance->SendUserLevelData(currentLevel, Score, stored);
-                const int best = prefs.GetInt(ProfileKeys::Score(prefs.GetInt("OpenLevel", 0)), 0);
+                const int best = prefs.GetInt(ProfileKeys::Score(prefs.GetInt(ProfileKeys::OpenLevel.name, 0)), 0);
                 GameAnalytics::LevelEnd(std::to_string(currentLevel), best);
             }
             OnWin.Raise();
