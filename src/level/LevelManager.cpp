@@ -11,6 +11,7 @@
 #include "level/LevelTextReader.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "player/ProfileEvents.h"
 #include "player/ProfileKeys.h"
 
 namespace sugarloop {
@@ -30,6 +31,7 @@ void LevelManager::Start() { gameStatus(GameState::MainMenu); }
 
 void LevelManager::Awake() {
     THIS = Instance = this;
+    continueToken = world().Events<ProfileEvents>().continueEarned.Add([this] { ContinueAfterFailure(); });
     for (int i = 0; i < 20; ++i) {
         GameObject* explosion = world().resources.Instantiate("Prefabs/Effects/ItemExpl", world());
         if (!explosion) break;
@@ -40,6 +42,7 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::OnDestroy() {
+    world().Events<ProfileEvents>().continueEarned.Remove(continueToken);
     if (THIS == this) THIS = Instance = nullptr;
 }
 

@@ -8,17 +8,17 @@
 #include "board/BoardEvents.h"
 #include "board/FindSeparating.h"
 #include "board/ItemsTypes.h"
-#include "level/BoostType.h"
+#include "level/AD_TYPE.h"
 #include "level/GameState.h"
 #include "level/GameStateEvents.h"
 #include "level/LevelDefinition.h"
 #include "level/LevelReadResult.h"
-#include "services/AD_TYPE.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Vector3.h"
+#include "player/BoostType.h"
 
 namespace sugarloop {
 
@@ -258,6 +258,7 @@ private:
     void ApplyCascadeSpecial(const std::vector<Item*>& run);
 
     GameState GameStatus = GameState::MainMenu;
+    int continueToken = 0;
     std::vector<Item*> allItems;
     std::vector<Item*> scratchRun;
     uint32_t countedMark = 0;

@@ -8,7 +8,9 @@
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "player/InitScript.h"
+#include "player/ProfileEvents.h"
 #include "ui/PanelActions.h"
+#include "ui/Reward.h"
 
 namespace sugarloop {
 
@@ -17,10 +19,23 @@ CanvasGlobalUI* CanvasGlobalUI::Instance = nullptr;
 void CanvasGlobalUI::Awake() {
     if (!Instance) Instance = this;
     FindPanels();
+    rewardToken = world().Events<ProfileEvents>().rewardPaid.Add(
+        [this](std::string_view closingPanel, int picture) { ShowReward(closingPanel, picture); });
 }
 
 void CanvasGlobalUI::OnDestroy() {
+    world().Events<ProfileEvents>().rewardPaid.Remove(rewardToken);
     if (Instance == this) Instance = nullptr;
+}
+
+void CanvasGlobalUI::ShowReward(std::string_view closingPanel, int picture) {
+    GameObject& canvas = gameObject();
+    if (GameObject* reward = canvas.Get("Reward")) {
+        if (auto* panel = reward->GetComponent<sugarloop::Reward>()) panel->SetIconSprite(picture);
+        reward->SetActive(true);
+    }
+    if (GameObject* panel = canvas.Get(closingPanel)) panel->SetActive(false);
+    PanelActions::MapScrolling(false);
 }
 
 bool CanvasGlobalUI::Online() const { return network && network->IsReachable(); }
