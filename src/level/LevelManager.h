@@ -247,6 +247,8 @@ private:
     // A tap on the board while Bomb or Random_color is armed; true when the booster took it.
     bool ApplyArmedBoosterTo(Item* piece);
     void ShowPanel(std::string_view name, bool shown) const;
+    void PlayMusic(int index) const;
+    void ChangeScreen(std::string_view screen) const;
     bool IsPanelShown(std::string_view name) const;
     Routine FallingDown();
     Routine MatchPass();

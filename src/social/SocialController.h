@@ -110,6 +110,7 @@ private:
     // The profile's changes this controller copies to the cloud.
     int countToken = 0;
     int otherDataToken = 0;
+    int resultToken = 0;
     // Start and login (SocialControllerLogin.cpp).
     void facebookInited();
     void LoginCallBack(const SocialResult* result);

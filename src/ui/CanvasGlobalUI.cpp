@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "level/LevelEvents.h"
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/NetworkReachability.h"
@@ -21,10 +22,13 @@ void CanvasGlobalUI::Awake() {
     FindPanels();
     rewardToken = world().Events<ProfileEvents>().rewardPaid.Add(
         [this](std::string_view closingPanel, int picture) { ShowReward(closingPanel, picture); });
+    panelToken = world().Events<LevelEvents>().panelShown.Add(
+        [this](std::string_view name, bool shown) { PanelActions::Show(world(), name, shown); });
 }
 
 void CanvasGlobalUI::OnDestroy() {
     world().Events<ProfileEvents>().rewardPaid.Remove(rewardToken);
+    world().Events<LevelEvents>().panelShown.Remove(panelToken);
     if (Instance == this) Instance = nullptr;
 }
 

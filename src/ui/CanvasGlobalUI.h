@@ -51,6 +51,7 @@ private:
     // A rewarded advertisement paid out: the reward panel with its picture over the closed shop.
     void ShowReward(std::string_view closingPanel, int picture);
     int rewardToken = 0;
+    int panelToken = 0;
 };
 
 }  // namespace sugarloop
