@@ -8,6 +8,8 @@
 
 #include "platform/CalendarClock.h"
 #include "platform/GameObject.h"
+#include "platform/NativeDialogs.h"
+#include "platform/NetworkReachability.h"
 #include "platform/Notifications.h"
 #include "platform/World.h"
 #include "player/BoostKey.h"
@@ -27,6 +29,7 @@ int InitScript::gtom2 = 0;
 int InitScript::gtom3 = 0;
 Handle<GameObject> InitScript::canvasGlobal;
 std::map<std::string, std::string> InitScript::otherData;
+std::string InitScript::profilePic;
 
 InitScript::InitScript(CalendarClock& calendar, Notifications& notifications)
     : calendar(calendar), notifications(notifications) {}
@@ -261,6 +264,14 @@ void InitScript::CheckRewardedAds(int iValue) {
 // ---- Levels
 
 std::string InitScript::GetLevelKey(int number) { return ProfileKeys::LevelStars(number); }
+
+void InitScript::Share() {
+    if (!network || !network->IsReachable()) {
+        if (dialogs) dialogs->ShowMessage("Network", "No Internet Access");
+        return;
+    }
+    if (shareLevel) shareLevel();
+}
 
 void InitScript::SaveLevelStarsCount(int level, int starsCount) { Prefs().SetInt(GetLevelKey(level), starsCount); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ namespace sugarloop {
 
 class CalendarClock;
 class GameObject;
+class Image;
+class NativeDialogs;
+class NetworkReachability;
 class Notifications;
 class PlayerPrefs;
 
@@ -36,6 +40,8 @@ public:
     static Handle<GameObject> canvasGlobal;
     // Extra profile values sent to the cloud as "AdditionalData"; holds "NextLifeTime".
     static std::map<std::string, std::string> otherData;
+    // The player's own social picture (a sprite name); empty until it has arrived.
+    static std::string profilePic;
 
     // Settings; the scene may give other values.
     int CapOfLife = 5;
@@ -47,6 +53,8 @@ public:
     int RateUsCount = 4;
     RewardedAdsType currentReward = RewardedAdsType::GetLifes;
     int notifi_time = 920;
+    // Shows the player's own picture; its parent is the picture's frame (scene wiring).
+    Handle<Image> fbImage;
     // The full-lives reminder: the application's product name is its title.
     std::string productName = "Sugarloop";
     std::string appIcon = "app_icon";
@@ -99,6 +107,13 @@ public:
     void CheckRewardedAds(int iValue);
 
     // ---- Levels
+    // Whether the network answers, where to say it does not, and the social network's share of
+    // the level (scene wiring); without a network sharing counts as offline.
+    NetworkReachability* network = nullptr;
+    NativeDialogs* dialogs = nullptr;
+    std::function<void()> shareLevel;
+    // The win panel's share button: with no network the native message, else the level's share.
+    void Share();
     static std::string GetLevelKey(int number);
     void SaveLevelStarsCount(int level, int starsCount);
 

@@ -10,7 +10,11 @@
 #include "platform/CloudTask.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/Resources.h"
+#include "platform/Vector3.h"
+#include "social/AvatarManager.h"
 #include "social/CloudRecords.h"
+#include "social/FacebookMapAvatars.h"
 
 namespace sugarloop {
 
@@ -57,6 +61,18 @@ public:
 
     // Friends as the friends request returned them (filled by the friends list).
     std::vector<std::map<std::string, std::string>> Friends;
+    // A friend's avatar on the map, and the object the avatars stand under (without one, the
+    // map's layer of friends).
+    Resources::Template friendAvatar_;
+    Handle<GameObject> mapFriendsParent;
+    std::vector<Handle<AvatarManager>> friendsOnMapList;
+    std::vector<FacebookMapAvatars> mapAvatars;
+    // Where an avatar stands: `avatarLift` level markers' heights above its level's marker, or
+    // off the map for the player's own and for level 0. Avatars of one level stand side by side,
+    // `avatarSpacing` canvas pixels apart, so that none hides another.
+    float avatarLift = 0.8f;
+    float avatarSpacing = 46;
+    static constexpr Vector3 offMap{1000, 0.8f, 0};
     // Shown: a full synchronisation (download and merge); hidden: a quiet refresh (upload only).
     Handle<GameObject> loadingImage;
     // The profile's counts when the controller first ran: what a new cloud record starts with.
@@ -101,6 +117,16 @@ public:
     // A finished level's result (score 0 for a failed level); starts SaveScore.
     void SendUserLevelData(int level, int score, int stars);
 
+    // Places one avatar on the map: at the level `position`, with the player's picture.
+    void LoadFriedsMapData(int position, const std::string& fbUserId);
+    // A player's picture that arrived after the avatars were placed.
+    void ShowMapPicture(const std::string& fbUserId, const std::string& sprite);
+    // The ids the friends' queries ask for: the player's own, then each friend's, once each, at
+    // most `maxFriendIds` friends (twice what the friends request asks for, and as many records as
+    // one find brings back); empty when no friend has an id.
+    std::vector<std::string> FriendIds() const;
+    static constexpr std::size_t maxFriendIds = 100;
+
     // Upload routines still waiting for the cloud.
     int UploadsRunning() const { return uploadsRunning; }
 
@@ -131,6 +157,10 @@ private:
     Routine GetUserData();
     Routine GetUserLevelStars();
     Routine GetMapData();
+    // The friends part of GetMapData (SocialControllerFriends.cpp).
+    Routine LoadFriendsOnMap();
+    void DestroyMapAvatars();
+    GameObject* MapFriendsParent();
     Routine StopLoginWhenError();
     // Runs a named routine and waits until it has ended or been stopped.
     Routine RunAndWait(std::string name, Routine routine);

@@ -20,6 +20,7 @@ Routine SocialController::LoadAgain() {
     const int music = Read(prefs, ProfileKeys::Music);
     const int sound = Read(prefs, ProfileKeys::Sound);
     Friends.clear();
+    DestroyMapAvatars();
     if (clearFriends) clearFriends();
     LogOutEverywhere();
     prefs.DeleteAll();

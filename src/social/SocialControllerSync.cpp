@@ -80,6 +80,7 @@ Routine SocialController::GetUserLevelStars() {
 }
 
 Routine SocialController::GetMapData() {
+    co_await LoadFriendsOnMap();
     UserUpdatedData* merge = UserUpdatedData::Instance;
     if (!merge) co_return;
     if (!LoadingShown()) {

@@ -127,6 +127,7 @@ void LevelsMap::Build() {
     for (int level = 1; level < LevelCount(); ++level) MakePath(scrolled, level);
     for (int level = 1; level <= LevelCount(); ++level) markers[static_cast<size_t>(level - 1)] = &MakeMarker(scrolled, level);
 
+    friends = &Place(w, "MapFriends", scrolled, topLeft, {}, 0, 0);
     GameObject& you = Place(w, "PlayerMarker", scrolled, topLeft, {}, 88, 88);
     you.AddComponent<Image>(playerSprite);
     player = &you;
@@ -171,6 +172,11 @@ GameObject& LevelsMap::MakeMarker(GameObject& parent, int level) {
     // Until the icon has read its level, the score goal stands in rather than a blank square.
     goalPicture.sprite = goal.AddComponent<MapTargetIcon>().targetSprite[0];
     return marker;
+}
+
+GameObject* LevelsMap::FriendsLayer() {
+    if (!built) Build();
+    return friends.Get();
 }
 
 GameObject* LevelsMap::LevelMarker(int level) const {

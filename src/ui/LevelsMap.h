@@ -79,6 +79,9 @@ public:
     GameObject* LevelMarker(int level) const;
     // Where the centre of a level's marker lies inside the scrolled content.
     Vector3 MarkerPoint(int level) const;
+    // The layer of the scrolled map where friends' avatars stand, over the markers and under the
+    // player marker; the map is made first when it has not been shown yet.
+    GameObject* FriendsLayer();
     // Where the road runs at height y of the content.
     float RoadX(float y) const;
     float ContentHeight() const;
@@ -101,6 +104,7 @@ private:
 
     Handle<GameObject> content;
     Handle<GameObject> player;
+    Handle<GameObject> friends;
     std::vector<Handle<GameObject>> markers;
     bool built = false;
     bool tracking = false;

@@ -22,7 +22,7 @@
 
 namespace sugarloop {
 
-// The cloud store in memory, remembering every login it was asked for.
+// The cloud store in memory, remembering every login and find it was asked for.
 class LoginRecordingCloud final : public CloudStore {
 public:
     CloudTask<CloudObject> LogIn(const CloudAuth& auth) override {
@@ -32,10 +32,14 @@ public:
     std::optional<CloudObject> CurrentUser() const override { return store.CurrentUser(); }
     CloudTask<CloudDone> LogOut() override { return store.LogOut(); }
     CloudTask<CloudObject> Save(const CloudObject& object) override { return store.Save(object); }
-    CloudTask<std::vector<CloudObject>> Find(const CloudQuery& query) override { return store.Find(query); }
+    CloudTask<std::vector<CloudObject>> Find(const CloudQuery& query) override {
+        finds.push_back(query);
+        return store.Find(query);
+    }
 
     MemoryCloudStore store;
     std::vector<CloudAuth> logins;
+    std::vector<CloudQuery> finds;
 };
 
 // A game with the profile, the merge component and the social controller over a scripted social
@@ -56,7 +60,7 @@ public:
         world->CreateObject("InitScript").AddComponent<InitScript>(calendar, notifications);
         world->CreateObject("UserUpdatedData").AddComponent<UserUpdatedData>(calendar);
         social = &world->CreateObject("SocialController")
-                      .AddComponent<SocialController>(SocialController::Services{*network, cloud, reachability, dialogs});
+                      .AddComponent<SocialController>(SocialController::Services{*network, cloud, reachability, dialogs, socialPictures});
         GameObject& loading = world->CreateObject("Loading");
         loading.SetActive(false);
         social->loadingImage = &loading;
@@ -124,6 +128,8 @@ public:
     RecordingNativeDialogs dialogs;
     std::unique_ptr<World> world;
     SocialController* social = nullptr;
+    // Where the controller's players' pictures come from; none unless a test gives one.
+    PictureDownloader* socialPictures = nullptr;
     int tokenCount = 1;
 };
 

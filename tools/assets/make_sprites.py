@@ -14,6 +14,7 @@ import board  # noqa: E402
 import fx  # noqa: E402
 import maps  # noqa: E402
 import pieces  # noqa: E402
+import social  # noqa: E402
 import ui  # noqa: E402
 
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "resources", "sprites"))
@@ -22,7 +23,7 @@ OUT = os.path.normpath(os.path.join(HERE, "..", "..", "resources", "sprites"))
 def main():
     os.makedirs(OUT, exist_ok=True)
     sprites = {}
-    for module in (pieces, board, fx, ui, maps):
+    for module in (pieces, board, fx, ui, maps, social):
         sprites.update(module.all_sprites())
     for name, svg in sorted(sprites.items()):
         with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:
