@@ -18,7 +18,8 @@ bool ParseNumber(std::string_view text, T& value, T least) {
 bool ParseSeconds(std::string_view text, double& value) { return ParseNumber(text, value, 0.0); }
 
 constexpr std::string_view optionsWithValues[] = {"--data-dir", "--config",     "--level",      "--seed",
-                                                  "--size",     "--screenshot", "--quit-after", "--script"};
+                                                  "--size",     "--screenshot", "--quit-after", "--script",
+                                                  "--pieces"};
 }  // namespace
 
 std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const char* const> args) {
@@ -39,6 +40,10 @@ std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const char* co
         }
         if (name == "--verbose") {
             o.verbose = true;
+            continue;
+        }
+        if (name == "--notes") {
+            o.notes = true;
             continue;
         }
         if (std::find(std::begin(optionsWithValues), std::end(optionsWithValues), name) == std::end(optionsWithValues)) {
@@ -83,8 +88,11 @@ std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const char* co
             o.quitAfter = at;
         } else if (name == "--script") {
             o.script = value;
+        } else if (name == "--pieces") {
+            o.pieces = value;
         }
     }
+    if (o.pieces && !o.level) return "--pieces needs --level: it lays out the board of that level";
     return o;
 }
 

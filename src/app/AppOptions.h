@@ -28,6 +28,10 @@ struct AppOptions {
     std::vector<Screenshot> screenshots;
     std::optional<double> quitAfter;
     std::optional<std::filesystem::path> script;
+    // With each screenshot, FILE.txt beside FILE.png says what it shows (see ScreenNotes).
+    bool notes = false;
+    // A layout of the pieces in board notation, put on the board of --level when play starts.
+    std::optional<std::filesystem::path> pieces;
     bool stats = false;
     // Information lines in the log as well as warnings and errors.
     bool verbose = false;
@@ -50,6 +54,10 @@ struct AppOptions {
         "                        SECONDS yes|no                   the answer to the next question\n"
         "                      SECONDS count from the start; X Y are pixels of the 720x1280 portrait\n"
         "                      canvas (0 0 top left), whatever the window's size\n"
+        "  --notes             with each screenshot FILE.png, FILE.txt: the texts on screen, the\n"
+        "                      pictures scaling in or out and the sounds played so far\n"
+        "  --pieces FILE       lays out the pieces of the --level board from FILE (board notation,\n"
+        "                      see docs/board-notation.md) when play starts\n"
         "  --stats             prints start-up time, frame times (p50, p99) and peak memory at exit\n"
         "  --verbose           logs information lines too, not only warnings and errors\n"
         "  --version           the game's version\n"

@@ -11,10 +11,11 @@
 #include "app/GameServices.h"
 #include "app/LevelLauncher.h"
 #include "app/QuitSignals.h"
+#include "app/ScreenNotes.h"
 #include "board/AI.h"
 #include "board/Item.h"
 #include "board/Square.h"
-#include "scene/BoardScene.h"
+#include "level/BoardNotation.h"
 #include "level/LevelManager.h"
 #include "platform/Camera.h"
 #include "platform/DataDirectory.h"
@@ -26,6 +27,7 @@
 #include "platform/UIEventSystem.h"
 #include "platform/World.h"
 #include "player/InitScript.h"
+#include "scene/BoardScene.h"
 #include "ui/LoadingScene.h"
 #include "ui/MessageFallbackDialogs.h"
 #include "platform/sdl/FramePacer.h"
@@ -106,6 +108,14 @@ int DesktopGame::Run() {
         }
         script = std::get<InputScript>(std::move(parsed));
     }
+    if (options.pieces) {
+        std::string problem;
+        pieces = TextFile::Read(*options.pieces, &problem);
+        if (!pieces) {
+            spdlog::error("could not read the pieces file {}: {}", options.pieces->string(), problem);
+            return 2;
+        }
+    }
     const std::filesystem::path dataDir = DataDirectory::Resolve(options.dataDir);
     std::error_code made;
     std::filesystem::create_directories(dataDir, made);
@@ -139,6 +149,12 @@ int DesktopGame::Run() {
     World world(seed);
     world.resources.SetRoot(resources);
     std::optional<SdlAudioPlayer> audio;
+    std::optional<ScreenNotes> notes;
+    if (options.notes) {
+        notes.emplace(world);
+        world.SetAudio(&*notes);
+        screenNotes = &*notes;
+    }
     XdgWebOpener browser;
     world.SetWeb(&browser);
     SceneRenderer renderer(window, world.resources.Root() / "sprites");
@@ -158,7 +174,11 @@ int DesktopGame::Run() {
         },
         [&] {
             audio.emplace(world.resources.Root() / "sounds");
-            world.SetAudio(&*audio);
+            if (notes) {
+                notes->PassOnTo(&*audio);
+            } else {
+                world.SetAudio(&*audio);
+            }
         },
         [&] { services.emplace(world, settings, dataDir); },
     };
@@ -186,6 +206,7 @@ int DesktopGame::Run() {
         // The game scene's first frame is due as soon as the scene is built.
         if (wasLoading && stage == LoadingScene::Stage::Open) pacer.Restart();
     }
+    screenNotes = nullptr;
     if (options.stats && !failed) PrintStats(scene);
     // Quitting is a scene change to nothing: the profile saves the lives countdown as it goes.
     dialogs.ShowPanelsIn(nullptr);
@@ -239,6 +260,7 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
                          if (dialogs) dialogs->QueueAnswer(yes);
                      });
     }
+    if (pieces) PlacePieces(world);
     stats.BeginFrame();
     world.Step(frame);
     const double now = world.clock.unscaledTime;
@@ -246,6 +268,10 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
         if (shot.atSeconds > now || shot.atSeconds <= now - frame) continue;
         if (!drawing) renderer.Draw(world);
         if (!window.SavePng(shot.file)) exitCode = 1;
+        if (screenNotes && !screenNotes->Write(std::filesystem::path(shot.file).replace_extension(".txt"))) {
+            spdlog::error("could not write the notes of {}", shot.file.string());
+            exitCode = 1;
+        }
     }
     // The loading screen stays on screen until the game scene's first frame replaces it.
     if (drawing && !loadingScene->Between()) renderer.Present();
@@ -253,6 +279,19 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
     if (drawing) stats.FirstFramePresented();
     if (drawing && loadingScene->stage() == LoadingScene::Stage::Open) stats.GameScenePresented();
     return now < QuitTime() && !world.QuitRequested() && !QuitSignals::Raised();
+}
+
+void DesktopGame::PlacePieces(World& world) {
+    LevelManager* level = LevelManager::THIS;
+    if (!level || level->gameStatus() != GameState::Playing) return;
+    try {
+        BoardNotation::Place(*level, BoardNotation::ParsePieces(*pieces, level->maxCols, level->maxRows));
+    } catch (const std::invalid_argument& fault) {
+        spdlog::error("{}: {}", options.pieces->string(), fault.what());
+        exitCode = 2;
+        world.Quit();
+    }
+    pieces.reset();
 }
 
 bool DesktopGame::Resting(World& world) {

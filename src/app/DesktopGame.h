@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "app/FrameStats.h"
@@ -16,6 +17,7 @@ class GameServices;
 class LoadingScene;
 class NativeDialogs;
 class SceneRenderer;
+class ScreenNotes;
 class SdlEventPump;
 class SdlNativeDialogs;
 class SdlWindow;
@@ -47,6 +49,8 @@ private:
     static void NotifyPause(World& world, bool paused);
     // True while the loop goes on.
     bool Frame(World& world, SdlWindow& window, SceneRenderer& renderer, SdlEventPump& events, FramePacer& pacer);
+    // The --pieces layout, once the level's board is in play.
+    void PlacePieces(World& world);
     // Nothing has moved on the map or a menu for a while.
     bool Resting(World& world);
     // A scripted "hint": the drag of the move the move search finds, as timed pointer events.
@@ -60,6 +64,10 @@ private:
     std::filesystem::path resources;
     const LoadingScene* loadingScene = nullptr;
     std::optional<InputScript> script;
+    // The --pieces layout until it is on the board.
+    std::optional<std::string> pieces;
+    // Set while the game runs with --notes.
+    ScreenNotes* screenNotes = nullptr;
     // Where the script's answers to questions go; set while the game runs.
     SdlNativeDialogs* dialogs = nullptr;
     FrameStats stats;

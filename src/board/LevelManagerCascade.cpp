@@ -74,6 +74,7 @@ Routine LevelManager::FallingDown() {
     thrivingBlockDestroyed = false;
     const bool playing = GameStatus == GameState::Playing;
     if (playing) CheckWinLose();
+    lastCascadePasses = combo;
     if (combo > 2 && GameStatus == GameState::Playing && !gratzWords.empty()) {
         const int k = world().cosmeticRandom.Range(0, static_cast<int>(gratzWords.size()));
         if (GameObject* word = gratzWords[static_cast<size_t>(k)].Get()) word->SetActive(true);

@@ -179,6 +179,9 @@ public:
     // ---- Cascade
     bool nearEmptySquareDetected = false;
     int combo = 0;
+    // The match passes that found runs in the last cascade to settle (`combo` is spent by the
+    // compliment it earns): what the board tool reports.
+    int lastCascadePasses = 0;
     std::vector<Item*> it;
     std::vector<Handle<GameObject>> gratzWords;
     void FindMatchDelay();

@@ -150,10 +150,12 @@ void LevelManager::GenerateOutline() {
 GameObject& LevelManager::CreateOutline(Square* square) {
     GameObject& piece = world().CreateObject("outline", &square->gameObject());
     piece.localPosition = {};
-    // As large as the cell, so the pieces of neighbouring cells meet in one continuous frame.
+    // The frame pictures are drawn on a box a little larger than the cell, so that the band can
+    // straddle the cell's edge: the cell's own picture never shows outside the frame.
+    constexpr float pictureToCell = 148.0f / 128.0f;
     auto& picture = piece.AddComponent<SpriteRenderer>(outline1, 1);
-    picture.width = squareWidth;
-    picture.height = squareHeight;
+    picture.width = squareWidth * pictureToCell;
+    picture.height = squareHeight * pictureToCell;
     return piece;
 }
 
@@ -171,7 +173,9 @@ void LevelManager::SetOutline(int col, int row, float zRot) {
         piece.localPosition = offset;
     };
     const bool border = col == 0 || row == 0 || col == maxCols - 1 || row == maxRows - 1;
-    constexpr float edge = 0.425f, corner = 0.015f, holeEdge = 0.395f;
+    // A straight piece's band runs along the middle of its picture: half a cell out, it lies on
+    // the cell's edge. Corner pictures draw their bands on the cell's edges already.
+    const float edge = squareWidth / 2, corner = 0, holeEdge = edge;
 
     if (square->type != SquareTypes::NONE && border) {
         const bool left = col == 0, right = col == maxCols - 1, top = row == 0, bottom = row == maxRows - 1;

@@ -29,7 +29,7 @@ constexpr float pairWidth = 250;
 void BuildMenuPlay(World& world, GameObject& panel, AnimationManager& controller) {
     GameObject& card = UiNode::Card(world, panel, 780);
     auto& info = panel.AddComponent<MenuPlayInfo>();
-    info.title = &UiNode::Caption(world, "Title", card, {0, -315, 0}, 520, "Level", 60);
+    info.title = &UiNode::Caption(world, "Title", card, {0, -300, 0}, 520, "Level", 60);
     for (int k = 1; k <= 3; ++k) {
         const Vector3 at{170.0f * static_cast<float>(k - 2), k == 2 ? -215.0f : -195.0f, 0};
         UiNode::Picture(UiNode::Make(world, "Slot" + std::to_string(k), card, centre, 120, 120, at), "star_empty");
@@ -37,7 +37,7 @@ void BuildMenuPlay(World& world, GameObject& panel, AnimationManager& controller
         UiNode::Picture(star, "star");
         star.SetActive(false);
     }
-    info.goal = &UiNode::Caption(world, "Goal", card, {0, -100, 0}, 540, "", 36, 2);
+    info.goal = &UiNode::Caption(world, "Goal", card, {0, -100, 0}, 540, "", 33, 2);
     // The best score so far, under the goal.
     GameObject& best = UiNode::Make(world, "Leaderboard", card, centre, 520, 60, {0, -45, 0});
     UiNode::Label(UiNode::Make(world, "Caption", best, {0, 0.5f}, 300, 50, {150, 0, 0}), "Best score", 32).horizontal =
@@ -120,15 +120,15 @@ void GoalRow(World& world, GameObject& card, int row, const char* caption, float
 }
 
 void BuildMenuFailed(World& world, GameObject& panel, AnimationManager& controller) {
-    GameObject& card = UiNode::Card(world, panel, 620);
-    UiNode::Caption(world, "Title", card, {0, -220, 0}, 520, "Level failed", 60);
-    GoalRow(world, card, 1, "Goal", -130);
-    GoalRow(world, card, 2, "Score", -60);
-    Text& progress = UiNode::Caption(world, "ScoreProgress", card, {0, 5, 0}, 520, "", 32);
+    GameObject& card = UiNode::Card(world, panel, 660);
+    UiNode::Caption(world, "Title", card, {0, -235, 0}, 520, "Level failed", 60);
+    GoalRow(world, card, 1, "Goal", -140);
+    GoalRow(world, card, 2, "Score", -70);
+    Text& progress = UiNode::Caption(world, "ScoreProgress", card, {0, -5, 0}, 520, "", 32);
     progress.gameObject().AddComponent<Counter_>();
-    UiNode::TextButton(world, "Replay", card, {0, 120, 0}, "button_green", "Try again",
+    UiNode::TextButton(world, "Replay", card, {0, 100, 0}, "button_green", "Try again",
                        [&controller] { controller.NextLevel_Replay("Replay"); });
-    UiNode::TextButton(world, "Map", card, {0, 240, 0}, "button_blue", "Map", [&controller] { controller.CloseMenu(); });
+    UiNode::TextButton(world, "Map", card, {0, 215, 0}, "button_blue", "Map", [&controller] { controller.CloseMenu(); });
 }
 
 // The win panel shows its stars and score; it leads on to the next level, a replay or the map.
@@ -153,15 +153,15 @@ void BuildMenuComplete(World& world, GameObject& panel, AnimationManager& contro
 
 void BuildSettings(World& world, GameObject& panel, AnimationManager& controller) {
     // Room below the switches for the social login and logout buttons.
-    GameObject& card = UiNode::Card(world, panel, 660);
+    GameObject& card = UiNode::Card(world, panel, 700);
     UiNode::Caption(world, "Title", card, {0, -240, 0}, 520, "Settings", 60);
     UiNode::Caption(world, "SoundCaption", card, {-110, -120, 0}, 200, "Sound", 34);
     UiNode::Caption(world, "MusicCaption", card, {110, -120, 0}, 200, "Music", 34);
     ChannelToggle(world, card, "Sound", {-110, -30, 0}, "button_sound_on", "button_sound_off", false, controller);
     ChannelToggle(world, card, "Music", {110, -30, 0}, "button_music_on", "button_music_off", true, controller);
-    UiNode::TextButton(world, "Done", card, {0, 215, 0}, "button_green", "Done", [&controller] { controller.CloseMenu1(); });
+    UiNode::TextButton(world, "Done", card, {0, 225, 0}, "button_green", "Done", [&controller] { controller.CloseMenu1(); });
     auto& about = panel.AddComponent<SettingMenu>();
-    about.versionNum = &UiNode::Caption(world, "Version", card, {0, 292, 0}, 400, "", 24);
+    about.versionNum = &UiNode::Caption(world, "Version", card, {0, 290, 0}, 400, "", 24);
     about.userId = &UiNode::Caption(world, "UserId", card, {0, -188, 0}, 400, "", 24);
 }
 

@@ -60,7 +60,7 @@ void PanelActions::BuildNotice(World& world) {
     GameObject* canvas = world.Find("CanvasGlobal");
     if (!canvas || canvas->Find(noticeName)) return;
     GameObject& notice = UiNode::Make(world, std::string(noticeName), *canvas, {0.5f, 1}, 600, 120, {0, -200, 0});
-    UiNode::Picture(notice, "panel");
+    UiNode::Picture(notice, "notice");
     UiNode::Label(UiNode::Fill(world, "Text", notice, 24), "", 36).color = UiNode::ink;
     notice.AddComponent<Flourish>().showSeconds = 1.8f;
     notice.SetActive(false);

@@ -38,7 +38,7 @@ void VideoButton(World& world, GameObject& card, float y, const char* label, Ani
 
 void BuildLiveShop(World& world, GameObject& panel, AnimationManager& controller) {
     GameObject& card = UiNode::Card(world, panel, 700);
-    UiNode::Caption(world, "Title", card, {0, -280, 0}, 520, "Lives", 60);
+    UiNode::Caption(world, "Title", card, {0, -265, 0}, 520, "Lives", 60);
     Owned(world, card, "Lifes", "icon_life", -180);
     GameObject& timer = UiNode::Make(world, "NextLife", card, centre, 400, 50, {0, -110, 0});
     UiNode::Label(timer, "", 34);
@@ -74,8 +74,8 @@ void BuildReward(World& world, GameObject& panel, AnimationManager& controller) 
 }
 
 void BuildBoostInfo(World& world, GameObject& panel, AnimationManager& controller) {
-    GameObject& card = UiNode::Card(world, panel, 900);
-    UiNode::Caption(world, "Title", card, {0, -370, 0}, 520, "Boosters", 60);
+    GameObject& card = UiNode::Card(world, panel, 1000);
+    UiNode::Caption(world, "Title", card, {0, -395, 0}, 520, "Boosters", 60);
     const std::pair<const char*, const char*> rows[] = {
         {"booster_extra_moves", "Five more moves, or thirty more seconds."},
         {"booster_bomb", "Tap a piece to blow up the pieces around it."},
@@ -83,16 +83,16 @@ void BuildBoostInfo(World& world, GameObject& panel, AnimationManager& controlle
         {"booster_random_color", "Tap a piece to change its colour."},
         {"booster_packages", "Start a level with packages on the board."},
     };
-    float y = -250;
+    float y = -280;
     for (const auto& [sprite, text] : rows) {
-        GameObject& row = UiNode::Make(world, std::string("Row_") + sprite, card, centre, 560, 120, {0, y, 0});
-        UiNode::Picture(UiNode::Make(world, "Icon", row, {0, 0.5f}, 100, 100, {60, 0, 0}), sprite);
-        Text& line = UiNode::Label(UiNode::Make(world, "Text", row, {1, 0.5f}, 420, 110, {-220, 0, 0}), text, 30);
+        GameObject& row = UiNode::Make(world, std::string("Row_") + sprite, card, centre, 540, 120, {0, y, 0});
+        UiNode::Picture(UiNode::Make(world, "Icon", row, {0, 0.5f}, 100, 100, {70, 0, 0}), sprite);
+        Text& line = UiNode::Label(UiNode::Make(world, "Text", row, {1, 0.5f}, 400, 110, {-215, 0, 0}), text, 30);
         line.wrap = true;
         line.horizontal = Text::Horizontal::Left;
-        y += 130;
+        y += 125;
     }
-    UiNode::TextButton(world, "Next", card, {0, 380, 0}, "button_green", "Got it", [&controller] { controller.CloseMenu(); });
+    UiNode::TextButton(world, "Next", card, {0, 375, 0}, "button_green", "Got it", [&controller] { controller.CloseMenu(); });
 }
 
 // A help page: two pictures and what they mean.

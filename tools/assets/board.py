@@ -143,14 +143,18 @@ def thriving():
 
 
 # ---------------------------------------------------------------- frame
-# A frame piece is a 20-unit band drawn along a centre line; layered strokes with butt caps keep the
-# ends flush with the cell edge so neighbouring pieces join without seams.
+# A frame piece is a 20-unit band drawn along a centre line; layered strokes with butt caps. Each
+# picture is drawn over a box 10 units larger than its cell on every side (the cell is 10..138),
+# so a band centred on a cell's edge covers the cell's outer 10 units and reaches 10 beyond: the
+# cell's own picture never shows outside the frame, whatever its pixels round to. Bands run on one
+# unit past their cell so that neighbouring pieces overlap without a seam.
 
 FRAME_W = 20
+FRAME_BOX = 148
 
 
 def _frame(d):
-    svg = Svg(128, 128)
+    svg = Svg(FRAME_BOX, FRAME_BOX)
     svg.path(d, None, "#5a1a44", FRAME_W, cap="butt")
     svg.path(d, None, "#ff8cc0", FRAME_W - 6, cap="butt")
     svg.path(d, None, "#ffe3f0", 7, cap="butt")
@@ -158,18 +162,20 @@ def _frame(d):
     return svg
 
 
-# Edge pieces sit 0.425 of a cell out from the centre of a border cell and corner pieces 0.015, so
-# these centre lines put the band just inside the board's edge, meeting at the corners.
+# Along the middle of the picture: placed half a cell out, it lies on the cell's edge.
 def outline_edge():
-    return _frame("M55 0 L55 128")
+    return _frame("M74 9 L74 139")
 
 
+# The bottom-right corner of a cell, on its edges; the arc is tight enough to cover the cell's
+# square corner.
 def outline_outer_corner():
-    return _frame("M116 0 L116 94 A22 22 0 0 1 94 116 L0 116")
+    return _frame("M138 9 L138 120 A18 18 0 0 1 120 138 L9 138")
 
 
+# In a hole whose left and upper neighbours are cells: along their edges, curving into the hole.
 def outline_inner_corner():
-    return _frame("M10 128 L10 32 A22 22 0 0 1 32 10 L128 10")
+    return _frame("M10 139 L10 28 A18 18 0 0 1 28 10 L139 10")
 
 
 def all_sprites():

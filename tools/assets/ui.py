@@ -22,6 +22,18 @@ def panel():
     return svg
 
 
+def notice():
+    """600x120, drawn at the shape the notice takes on screen: the panel's pink rim and cream face
+    as a wide pill, so that it is never stretched out of shape."""
+    svg = Svg(600, 120)
+    svg.rect(6, 12, 588, 104, 44, "#2a1030", opacity=0.35)
+    svg.rect(4, 4, 592, 106, 44, svg.linear([(0, "#ff9ccc"), (0.5, pal.CANDY_PINK), (1, "#e0508e")]), "#5a1a44", 5)
+    svg.path("M48 12 L552 12", None, "#ffffff", 4, opacity=0.55)
+    svg.rect(18, 17, 564, 80, 32, svg.linear([(0, "#fffaf0"), (1, "#ffe9cf")]), "#b8477e", 3)
+    svg.rect(23, 22, 554, 70, 27, None, "#ffffff", 2.5, opacity=0.8)
+    return svg
+
+
 def button(colour):
     """256x96 pill; 9-slice with 48 px caps."""
     svg = Svg(256, 96)
@@ -418,6 +430,7 @@ def all_sprites():
         "dot_on": page_dot(True),
         "dot_off": page_dot(False),
         "panel": panel(),
+        "notice": notice(),
         "button_green": button(pal.BUTTONS["green"]),
         "button_orange": button(pal.BUTTONS["orange"]),
         "button_blue": button(pal.BUTTONS["blue"]),

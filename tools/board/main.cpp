@@ -176,7 +176,10 @@ int Run(const Options& options) {
         out["settled"] = settled;
         out["score"] = level.Score;
         out["movesLeft"] = level.Limit;
-        text << "accepted: " << (accepted ? "yes" : "no") << "\nscore: " << level.Score << "\nmoves left: " << level.Limit << "\n";
+        // The match passes of the last cascade that found runs: a compliment needs more than two.
+        out["combo"] = level.lastCascadePasses;
+        text << "accepted: " << (accepted ? "yes" : "no") << "\nscore: " << level.Score << "\nmoves left: " << level.Limit
+             << "\ncascade passes: " << level.lastCascadePasses << "\n";
         if (!settled) text << "the board was still moving when the clock stopped\n";
     }
 
