@@ -5,8 +5,8 @@
 
 #include "board/Item.h"
 #include "board/Square.h"
-#include "level/HeadlessBoard.h"
 #include "level/LevelManager.h"
+#include "scene/HeadlessBoard.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "board/AI.h"
 #include "level/BoardNotation.h"
-#include "level/HeadlessBoard.h"
 #include "level/LevelManager.h"
+#include "scene/HeadlessBoard.h"
 
 namespace {
 

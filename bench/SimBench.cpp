@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
-#include "level/LevelSimulation.h"
+#include "scene/LevelSimulation.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "app/AdPanel.h"
 #include "app/CloudInit.h"
-#include "level/BoardScene.h"
+#include "scene/BoardScene.h"
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"

@@ -1,16 +1,17 @@
 #include "app/LevelLauncher.h"
 
-#include "level/BoardScene.h"
 #include "level/GameState.h"
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "player/ProfileKeys.h"
+#include "scene/BoardScene.h"
 #include "ui/PanelActions.h"
 
 namespace sugarloop {
 
 bool LevelLauncher::Start(World& world, BoardScene& scene, int level) {
-    world.Prefs().SetInt("OpenLevel", level);
+    world.Prefs().SetInt(ProfileKeys::OpenLevel.name, level);
     // The scene's first run opens the main menu; the level goes past it, as its play button and
     // the level's start panel would, and is prepared.
     world.Step(0);

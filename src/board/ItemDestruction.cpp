@@ -8,15 +8,8 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Wait.h"
 #include "platform/World.h"
-#include "ui/SoundBase.h"
 
 namespace sugarloop {
-
-namespace {
-void Play(const SoundBase::AudioClip SoundBase::*clip) {
-    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->*clip);
-}
-}  // namespace
 
 void Item::DestroyItem(bool showScore, const std::string& /*anim_name*/, bool explEffect) {
     if (destroying || gameObject().IsDestroyed()) return;
@@ -62,7 +55,7 @@ Routine Item::DestroyCor(bool showScore, bool explEffect) {
                     animator->SetTrigger("explode");
                 }
             }
-            if (SoundBase::Instance) SoundBase::Instance->PlayRandom(SoundBase::Instance->destroy, w.cosmeticRandom);
+            level.events.moments.Raise(BoardEvent::PieceDestroyed);
             if (explEffect) level.ShowEffect("Prefabs/Effects/Replace", gameObject().Position(), 1);
             break;
         }
@@ -112,7 +105,7 @@ Routine Item::DestroyCor(bool showScore, bool explEffect) {
 
 void Item::DestroyHorizontal() {
     LevelManager& level = Level();
-    Play(&SoundBase::strippedExplosion);
+    level.events.moments.Raise(BoardEvent::StripedExploded);
     level.StrippedShow(gameObject(), true);
     const Square* cell = Cell();
     if (!cell) return;
@@ -126,7 +119,7 @@ void Item::DestroyHorizontal() {
 
 void Item::DestroyVertical() {
     LevelManager& level = Level();
-    Play(&SoundBase::strippedExplosion);
+    level.events.moments.Raise(BoardEvent::StripedExploded);
     level.StrippedShow(gameObject(), false);
     const Square* cell = Cell();
     if (!cell) return;
@@ -140,7 +133,7 @@ void Item::DestroyVertical() {
 
 void Item::DestroyPackage() {
     LevelManager& level = Level();
-    Play(&SoundBase::destroyPackage);
+    level.events.moments.Raise(BoardEvent::PackageDestroyed);
     if (const Square* cell = Cell()) {
         for (Item* piece : level.GetItemsAround(cell)) {
             if (piece && piece->currentType != ItemsTypes::BOMB && piece->currentType != ItemsTypes::INGREDIENT) {
@@ -148,7 +141,7 @@ void Item::DestroyPackage() {
             }
         }
     }
-    Play(&SoundBase::explosion);
+    level.events.moments.Raise(BoardEvent::PackageExploded);
     currentType = ItemsTypes::NONE;
     DestroyItem(true, "", false);
 }
@@ -158,13 +151,13 @@ void Item::ChangeType() { StartCoroutine("ChangeTypeCor", ChangeTypeCor()); }
 Routine Item::ChangeTypeCor() {
     if (IsStriped(nextType)) {
         if (anim) anim->SetTrigger("appear");
-        Play(&SoundBase::appearStipedColorBomb);
+        Level().events.moments.Raise(BoardEvent::StripedAppeared);
     } else if (nextType == ItemsTypes::PACKAGE) {
         if (anim) anim->SetTrigger("appear");
-        Play(&SoundBase::appearPackage);
+        Level().events.moments.Raise(BoardEvent::PackageAppeared);
     } else if (nextType == ItemsTypes::BOMB) {
         if (anim) anim->SetTrigger("appear");
-        Play(&SoundBase::appearStipedColorBomb);
+        Level().events.moments.Raise(BoardEvent::ColorBombAppeared);
         COLOR = bombColor;
     }
     while (!appeared) co_await NextPhysicsStep{};

@@ -5,7 +5,6 @@
 #include "platform/GameObject.h"
 #include "platform/Wait.h"
 #include "platform/World.h"
-#include "ui/SoundBase.h"
 
 namespace sugarloop {
 
@@ -49,7 +48,7 @@ Routine Item::FallingCor(Handle<Square> target, bool animate) {
         // the destroy clip short, whose end the destruction waits for.
         if (animate && !destroying) {
             if (anim) anim->SetTrigger("stop");
-            if (SoundBase::Instance) SoundBase::Instance->PlayRandom(SoundBase::Instance->drop, world().cosmeticRandom);
+            Level().events.moments.Raise(BoardEvent::PieceLanded);
         }
     }
     falling = false;

@@ -6,8 +6,6 @@
 #include "platform/GameObject.h"
 #include "platform/Wait.h"
 #include "platform/World.h"
-#include "ui/BoostIcon.h"
-#include "ui/SoundBase.h"
 
 namespace sugarloop {
 
@@ -144,7 +142,7 @@ Routine Item::Switching() {
     } else {
         target->item = other;
         home->item = this;
-        if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->wrongMatch);
+        Level().events.moments.Raise(BoardEvent::SwapRefused);
         co_await animate(targetPos + Vector3{0, 0, -0.3f}, startPos, startPos, targetPos + Vector3{0, 0, -0.2f});
         level.DragBlocked(false);
     }
@@ -201,7 +199,7 @@ void Item::CheckPackageAndPackage(Item* item1, Item* item2) {
 }
 
 void Item::DestroyColor(int p) {
-    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->colorBombExpl);
+    Level().events.moments.Raise(BoardEvent::ColorBombExploded);
     const std::vector<Item*> pieces = Level().GetAllItems();
     for (Item* piece : pieces) {
         if (piece->COLOR == p) piece->DestroyItem(true, "", true);

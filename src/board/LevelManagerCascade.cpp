@@ -10,7 +10,6 @@
 #include "platform/GameObject.h"
 #include "platform/Wait.h"
 #include "platform/World.h"
-#include "ui/SoundBase.h"
 
 namespace sugarloop {
 
@@ -79,10 +78,7 @@ Routine LevelManager::FallingDown() {
     if (combo > 2 && GameStatus == GameState::Playing && !gratzWords.empty()) {
         const int k = world().cosmeticRandom.Range(0, static_cast<int>(gratzWords.size()));
         if (GameObject* word = gratzWords[static_cast<size_t>(k)].Get()) word->SetActive(true);
-        if (SoundBase* bank = SoundBase::Instance) {
-            const SoundBase::AudioClip* clips[] = {&bank->nice, &bank->cool, &bank->fantastic, &bank->marvellous, &bank->incredible};
-            bank->PlayOneShot(k < 5 ? *clips[k] : bank->excellent);
-        }
+        events.combos.Raise(k);
         combo = 0;
     }
     DragBlocked(false);

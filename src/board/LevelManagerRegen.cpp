@@ -6,7 +6,6 @@
 #include "platform/GameObject.h"
 #include "platform/Wait.h"
 #include "platform/World.h"
-#include "ui/SoundBase.h"
 
 namespace sugarloop {
 
@@ -14,7 +13,7 @@ void LevelManager::NoMatches() { StartCoroutine(NoMatchesCor()); }
 
 Routine LevelManager::NoMatchesCor() {
     if (GameStatus != GameState::Playing) co_return;
-    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->noMatch);
+    events.moments.Raise(BoardEvent::NoMatches);
     if (GameObject* banner = world().Find("Canvas/NoMoreMatches")) banner->SetActive(true);
     else if (GameObject* canvas = world().Find("Canvas")) {
         if (GameObject* hidden = canvas->Find("NoMoreMatches")) hidden->SetActive(true);

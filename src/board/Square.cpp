@@ -4,7 +4,6 @@
 
 #include "board/Item.h"
 #include "level/LevelManager.h"
-#include "ui/SoundBase.h"
 #include "board/FlyingLayer.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
@@ -192,7 +191,7 @@ void Square::DestroyBlock() {
             break;
     }
     if (type != SquareTypes::BLOCK) {
-        if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->block_destroy);
+        Level().events.moments.Raise(BoardEvent::BlockDestroyed);
         if (world().ShowsCosmetics()) FlyingLayer::Launch(*top, world().cosmeticRandom);
     }
     world().Destroy(top, 1.5f);

@@ -6,7 +6,6 @@
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
-#include "ui/SoundBase.h"
 
 namespace sugarloop {
 
@@ -31,7 +30,7 @@ void BoostAnimation::ShowEffect() {
 void BoostAnimation::OnFinishedBomb() {
     if (Square* cell = square.Get(); cell && cell->Piece()) cell->Piece()->DestroyItem(false, "", false);
     if (LevelManager::THIS) LevelManager::THIS->FindMatchDelay();
-    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->explosion);
+    if (LevelManager::THIS) LevelManager::THIS->events.moments.Raise(BoardEvent::BoostFinished);
     world().Destroy(gameObject());
 }
 
@@ -43,7 +42,7 @@ void BoostAnimation::OnFinishedRandom() {
         }
     }
     if (level) level->FindMatchDelay();
-    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->explosion);
+    if (level) level->events.moments.Raise(BoardEvent::BoostFinished);
     world().Destroy(gameObject());
 }
 

@@ -1,33 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <utility>
-#include <vector>
+#include "platform/Event.h"
 
 namespace sugarloop {
 
-// A multicast event without arguments. Subscribers keep the token to unsubscribe.
-class GameStateEvents {
-public:
-    using Token = int;
-
-    Token Add(std::function<void()> handler) {
-        handlers.emplace_back(++lastToken, std::move(handler));
-        return lastToken;
-    }
-    void Remove(Token token) {
-        std::erase_if(handlers, [token](const auto& h) { return h.first == token; });
-    }
-    // Handlers may subscribe or unsubscribe while the event runs; they take effect next time.
-    void Raise() const {
-        const auto snapshot = handlers;
-        for (const auto& h : snapshot) h.second();
-    }
-    size_t Count() const { return handlers.size(); }
-
-private:
-    std::vector<std::pair<Token, std::function<void()>>> handlers;
-    Token lastToken = 0;
-};
+// A change of the level's state (map, menu, play, win, lose), without arguments.
+using GameStateEvents = Event<>;
 
 }  // namespace sugarloop

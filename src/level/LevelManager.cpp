@@ -11,6 +11,8 @@
 #include "level/LevelTextReader.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "player/ProfileEvents.h"
+#include "player/ProfileKeys.h"
 
 namespace sugarloop {
 
@@ -29,6 +31,7 @@ void LevelManager::Start() { gameStatus(GameState::MainMenu); }
 
 void LevelManager::Awake() {
     THIS = Instance = this;
+    continueToken = world().Events<ProfileEvents>().continueEarned.Add([this] { ContinueAfterFailure(); });
     for (int i = 0; i < 20; ++i) {
         GameObject* explosion = world().resources.Instantiate("Prefabs/Effects/ItemExpl", world());
         if (!explosion) break;
@@ -39,6 +42,7 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::OnDestroy() {
+    world().Events<ProfileEvents>().continueEarned.Remove(continueToken);
     if (THIS == this) THIS = Instance = nullptr;
 }
 
@@ -47,7 +51,7 @@ void LevelManager::RegisterItem(Item* item) { allItems.push_back(item); }
 void LevelManager::UnregisterItem(Item* item) { std::erase(allItems, item); }
 
 void LevelManager::LoadLevel() {
-    const int open = world().Prefs().GetInt("OpenLevel", 0);
+    const int open = world().Prefs().GetInt(ProfileKeys::OpenLevel.name, 0);
     currentLevel = open == 0 ? 1 : open;
     LoadDataFromLocal(currentLevel);
 }

@@ -5,19 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardEvents.h"
 #include "board/FindSeparating.h"
 #include "board/ItemsTypes.h"
-#include "level/BoostType.h"
+#include "level/AD_TYPE.h"
 #include "level/GameState.h"
 #include "level/GameStateEvents.h"
 #include "level/LevelDefinition.h"
 #include "level/LevelReadResult.h"
-#include "services/AD_TYPE.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Vector3.h"
+#include "player/BoostType.h"
 
 namespace sugarloop {
 
@@ -43,6 +44,8 @@ public:
     static GameStateEvents OnStartPlay;
     static GameStateEvents OnWin;
     static GameStateEvents OnLose;
+    // The rules' moments, for sound and other looks.
+    BoardEvents events;
 
     void Awake() override;
     // The controller's first run opens the main menu.
@@ -247,6 +250,8 @@ private:
     // A tap on the board while Bomb or Random_color is armed; true when the booster took it.
     bool ApplyArmedBoosterTo(Item* piece);
     void ShowPanel(std::string_view name, bool shown) const;
+    void PlayMusic(int index) const;
+    void ChangeScreen(std::string_view screen) const;
     bool IsPanelShown(std::string_view name) const;
     Routine FallingDown();
     Routine MatchPass();
@@ -258,6 +263,7 @@ private:
     void ApplyCascadeSpecial(const std::vector<Item*>& run);
 
     GameState GameStatus = GameState::MainMenu;
+    int continueToken = 0;
     std::vector<Item*> allItems;
     std::vector<Item*> scratchRun;
     uint32_t countedMark = 0;

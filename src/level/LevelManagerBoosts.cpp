@@ -7,7 +7,6 @@
 #include "platform/World.h"
 #include "player/InitScript.h"
 #include "ui/BoostIcon.h"
-#include "ui/SoundBase.h"
 
 namespace sugarloop {
 
@@ -74,7 +73,7 @@ bool LevelManager::ApplyArmedBoosterTo(Item* piece) {
     const bool recolour = IsBoostActive(BoostType::Random_color) && piece->currentType != ItemsTypes::BOMB;
     if (!bomb && !recolour) return false;
     World& w = world();
-    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(bomb ? SoundBase::Instance->boostBomb : SoundBase::Instance->boostColorReplace);
+    events.moments.Raise(bomb ? BoardEvent::BombBoostUsed : BoardEvent::RecolourBoostUsed);
     DragBlocked(true);
     GameObject* effect = w.resources.Instantiate(bomb ? "Prefabs/Effects/bomb" : "Prefabs/Effects/random_color_item", w);
     if (effect) {

@@ -15,7 +15,6 @@
 #include "player/InitScript.h"
 #include "player/ProfileKeys.h"
 #include "ui/ProgressBarScript.h"
-#include "ui/SoundBase.h"
 
 namespace sugarloop {
 
@@ -253,7 +252,7 @@ void LevelManager::CheckStars() {
     for (int k = 0; k < 3; ++k) {
         GameObject* effect = starAnims[static_cast<size_t>(k)].Get();
         if (Score < thresholds[k] || !effect) continue;
-        if (!effect->activeSelf() && SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->getStarIngr);
+        if (!effect->activeSelf()) events.moments.Raise(BoardEvent::StarReached);
         effect->SetActive(true);
     }
 }
@@ -264,7 +263,7 @@ Routine LevelManager::PreWinAnimationsCor() {
     GameObject* canvas = w.Find("Canvas");
     GameObject* label = canvas ? canvas->Find("CompleteLabel") : nullptr;
     if (label) label->SetActive(true);
-    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->goalReached);
+    events.moments.Raise(BoardEvent::GoalReached);
     co_await WaitSeconds{1};
 
     // Fewer than eight plain pieces: convert those there are.
@@ -293,7 +292,7 @@ Routine LevelManager::PreWinAnimationsCor() {
     while (dragBlocked || !GetMatches(FindSeparating::NONE, 3).empty()) co_await WaitSeconds{0.2f};
 
     if (label) label->SetActive(false);
-    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->bonusBanner);
+    events.moments.Raise(BoardEvent::BonusBanner);
     GameObject* banner = canvas ? canvas->Find("PreCompleteBanner") : nullptr;
     if (banner) banner->SetActive(true);
     co_await WaitSeconds{3};

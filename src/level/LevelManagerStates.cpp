@@ -3,6 +3,8 @@
 #include "board/AI.h"
 #include "board/Item.h"
 #include "board/Square.h"
+#include "level/GlobalPanel.h"
+#include "level/LevelEvents.h"
 #include "level/LevelManager.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
@@ -12,15 +14,10 @@
 #include "platform/World.h"
 #include "player/InitScript.h"
 #include "player/ProfileKeys.h"
-#include "services/AnalyticsInfo.h"
 #include "services/GameAnalytics.h"
 #include "services/InterstitialPlacement.h"
 #include "services/ShowInterstitialScript1.h"
-#include "social/SocialController.h"
 #include "ui/BoostIcon.h"
-#include "ui/MusicBase.h"
-#include "ui/PanelActions.h"
-#include "ui/SoundBase.h"
 
 namespace sugarloop {
 
@@ -28,19 +25,16 @@ namespace {
 constexpr int menuMusic = 0;
 constexpr int levelMusic = 1;
 
-void PlayMusic(int index) {
-    if (MusicBase::Instance) MusicBase::Instance->Play(index);
-}
-
-void ChangeScreen(std::string_view screen) {
-    if (AnalyticsInfo::instance) AnalyticsInfo::instance->changeScreen(screen);
-}
 }  // namespace
 
-void LevelManager::ShowPanel(std::string_view name, bool shown) const { PanelActions::Show(world(), name, shown); }
+void LevelManager::PlayMusic(int index) const { world().Events<LevelEvents>().musicChanged.Raise(index); }
+
+void LevelManager::ChangeScreen(std::string_view screen) const { world().Events<LevelEvents>().screenChanged.Raise(screen); }
+
+void LevelManager::ShowPanel(std::string_view name, bool shown) const { world().Events<LevelEvents>().panelShown.Raise(name, shown); }
 
 bool LevelManager::IsPanelShown(std::string_view name) const {
-    const GameObject* panel = PanelActions::Global(world(), name);
+    const GameObject* panel = GlobalPanel(world(), name);
     return panel && panel->activeSelf();
 }
 
@@ -50,21 +44,21 @@ void LevelManager::gameStatus(GameState value) {
     const int stored = prefs.GetInt(ProfileKeys::LevelStars(currentLevel), 0);
     switch (value) {
         case GameState::MainMenu:
-            if (prefs.GetInt("OpenLevelTest", 0) > 0) {
+            if (prefs.GetInt(ProfileKeys::OpenLevelTest.name, 0) > 0) {
                 gameStatus(GameState::PrepareGame);
-                prefs.SetInt("OpenLevelTest", 0);
+                prefs.SetInt(ProfileKeys::OpenLevelTest.name, 0);
                 prefs.Save();
             }
             PlayMusic(menuMusic);
             ShowPanel("MainMenu", true);
             break;
         case GameState::Map:
-            if (prefs.GetInt("OpenLevelTest", 0) <= 0) {
+            if (prefs.GetInt(ProfileKeys::OpenLevelTest.name, 0) <= 0) {
                 EnableMap(true);
                 OnMapState.Raise();
             } else {
                 gameStatus(GameState::PrepareGame);
-                prefs.SetInt("OpenLevelTest", 0);
+                prefs.SetInt(ProfileKeys::OpenLevelTest.name, 0);
                 prefs.Save();
             }
             StopCoroutine("ShowIntertitials");
@@ -85,7 +79,7 @@ void LevelManager::gameStatus(GameState value) {
             OnLose.Raise();
             if (!goAdOnce) {
                 goAdOnce = true;
-                if (SocialController::Instance) SocialController::Instance->SendUserLevelData(currentLevel, 0, stored);
+                world().Events<LevelEvents>().resultReported.Raise(currentLevel, 0, stored);
                 ChangeScreen("Level Failed");
                 GameAnalytics::LevelEndFail(std::to_string(currentLevel));
             }
@@ -100,13 +94,13 @@ void LevelManager::gameStatus(GameState value) {
             adType = AD_TYPE::WIN;
             ShowPanel("MenuComplete", true);
             OnMenuComplete.Raise();
-            if (SoundBase::Instance && SoundBase::Instance->complete.size() > 1) SoundBase::Instance->PlayOneShot(SoundBase::Instance->complete[1]);
+            events.moments.Raise(BoardEvent::LevelWon);
             if (!goAdOnce) {
                 ++InitScript::rateUsCounter;
                 goAdOnce = true;
                 ChangeScreen("Level Completed");
-                if (SocialController::Instance) SocialController::Instance->SendUserLevelData(currentLevel, Score, stored);
-                const int best = prefs.GetInt(ProfileKeys::Score(prefs.GetInt("OpenLevel", 0)), 0);
+                world().Events<LevelEvents>().resultReported.Raise(currentLevel, Score, stored);
+                const int best = prefs.GetInt(ProfileKeys::Score(prefs.GetInt(ProfileKeys::OpenLevel.name, 0)), 0);
                 GameAnalytics::LevelEnd(std::to_string(currentLevel), best);
             }
             OnWin.Raise();

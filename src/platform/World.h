@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/AudioPlayer.h"
@@ -107,11 +109,18 @@ public:
     void SetWeb(WebOpener* opener) { web = opener ? opener : &recordingWeb; }
     RecordingWebOpener& RecordedWeb() { return recordingWeb; }
 
+    // The events of a kind a lower layer raises for the layers above; one hub of each kind per
+    // world, made when either side first asks, so neither waits on the other being built.
+    template <typename Hub>
+    Hub& Events();
+
     // The game asked to end; the application's loop stops after this frame.
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
 
 private:
+    // Before the objects, so that the hubs outlive every subscriber.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> eventHubs;
     struct Slot {
         std::unique_ptr<GameObject> object;
         uint32_t generation = 0;
@@ -188,6 +197,13 @@ private:
 namespace sugarloop {
 
 inline GameObject* ResolveObject(const World* world, ObjectId id) { return world->Resolve(id); }
+
+template <typename Hub>
+Hub& World::Events() {
+    std::shared_ptr<void>& hub = eventHubs[std::type_index(typeid(Hub))];
+    if (!hub) hub = std::make_shared<Hub>();
+    return *static_cast<Hub*>(hub.get());
+}
 
 template <typename T>
 std::vector<T*> World::FindObjectsOfType() const {

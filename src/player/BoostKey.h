@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "level/BoostType.h"
+#include "player/BoostType.h"
 
 namespace sugarloop {
 

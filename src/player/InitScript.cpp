@@ -6,7 +6,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "level/LevelManager.h"
 #include "platform/CalendarClock.h"
 #include "platform/GameObject.h"
 #include "platform/NativeDialogs.h"
@@ -14,11 +13,8 @@
 #include "platform/Notifications.h"
 #include "platform/World.h"
 #include "player/BoostKey.h"
+#include "player/ProfileEvents.h"
 #include "player/ProfileKeys.h"
-#include "social/SocialController.h"
-#include "ui/PanelActions.h"
-#include "ui/Reward.h"
-#include "ui/SoundBase.h"
 
 namespace sugarloop {
 
@@ -121,7 +117,7 @@ void InitScript::NormaliseFlags() {
 }
 
 void InitScript::Push(std::string_view key, int value) const {
-    if (SocialController::Instance) SocialController::Instance->SendUserBoostData(key, std::to_string(value));
+    world().Events<ProfileEvents>().countChanged.Raise(key, value);
 }
 
 void InitScript::StoreLifes() {
@@ -201,7 +197,7 @@ bool InitScript::SpendGems(int count) {
         spdlog::warn("InitScript: {} gems asked with {} owned; nothing spent", count, Gems);
         return false;
     }
-    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->cash);
+    world().Events<ProfileEvents>().gemsSpent.Raise();
     Gems = Sum(Gems, -static_cast<long long>(count));
     StoreGems();
     return true;
@@ -246,14 +242,7 @@ bool InitScript::BuyBoostPack(BoostType boostType, int price, int count) {
 // ---- Rewarded advertisements
 
 void InitScript::ShowReward(std::string_view closingPanel, int picture) {
-    GameObject* canvas = canvasGlobal.Get();
-    if (!canvas) return;
-    if (GameObject* reward = canvas->Get("Reward")) {
-        if (auto* panel = reward->GetComponent<Reward>()) panel->SetIconSprite(picture);
-        reward->SetActive(true);
-    }
-    if (GameObject* panel = canvas->Get(closingPanel)) panel->SetActive(false);
-    PanelActions::MapScrolling(false);
+    world().Events<ProfileEvents>().rewardPaid.Raise(closingPanel, picture);
 }
 
 void InitScript::CheckRewardedAds(int iValue) {
@@ -267,7 +256,7 @@ void InitScript::CheckRewardedAds(int iValue) {
             ShowReward("GemsShop", 0);
             break;
         case RewardedAdsType::GetGoOn:
-            if (LevelManager::THIS) LevelManager::THIS->ContinueAfterFailure();
+            world().Events<ProfileEvents>().continueEarned.Raise();
             break;
     }
 }
@@ -307,7 +296,7 @@ std::string InitScript::NextLifeTime() const {
 
 void InitScript::SendLifeServer() {
     otherData["NextLifeTime"] = NextLifeTime();
-    if (SocialController::Instance) SocialController::Instance->SendUserOtherData("AdditionalData", otherData);
+    world().Events<ProfileEvents>().otherDataChanged.Raise(otherData);
 }
 
 // ---- Pause and shutdown

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "level/BoostType.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "player/BoostType.h"
 #include "player/RewardedAdsType.h"
 
 namespace sugarloop {

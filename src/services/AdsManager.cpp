@@ -8,6 +8,7 @@
 #include "platform/Wait.h"
 #include "platform/World.h"
 #include "player/InitScript.h"
+#include "player/ProfileKeys.h"
 
 namespace sugarloop {
 
@@ -79,7 +80,7 @@ void AdsManager::CreateAndLoadRewardedAd() {
     rewardedAd->onRewardEarned = [this](int amount) { StartCoroutine(PayReward(amount)); };
     rewardedAd->onClosed = [this] {
         PlayerPrefs& prefs = world().Prefs();
-        prefs.SetInt("AD_FREQUENCY", prefs.GetInt("AD_FREQUENCY") + 1);
+        prefs.SetInt(ProfileKeys::AD_FREQUENCY.name, prefs.GetInt(ProfileKeys::AD_FREQUENCY.name) + 1);
         prefs.Save();
         // A video watched within a second of its load left no successor (the loading window
         // refused it); without this the menus would never offer a video again.

@@ -1,5 +1,6 @@
 #include "services/AnalyticsInfo.h"
 
+#include "level/LevelEvents.h"
 #include "platform/World.h"
 #include "services/GameAnalytics.h"
 
@@ -13,9 +14,11 @@ void AnalyticsInfo::Awake() {
         return;
     }
     instance = this;
+    screenToken = world().Events<LevelEvents>().screenChanged.Add([this](std::string_view screen) { changeScreen(screen); });
 }
 
 void AnalyticsInfo::OnDestroy() {
+    world().Events<LevelEvents>().screenChanged.Remove(screenToken);
     if (instance == this) instance = nullptr;
 }
 

@@ -16,6 +16,9 @@ public:
     void OnDestroy() override;
 
     void changeScreen(std::string_view newScreenName);
+
+private:
+    int screenToken = 0;
 };
 
 }  // namespace sugarloop

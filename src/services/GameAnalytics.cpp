@@ -11,6 +11,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/RemoteConfigClient.h"
 #include "platform/World.h"
+#include "player/ProfileKeys.h"
 #include "services/RemoteConfigData.h"
 
 namespace sugarloop {
@@ -73,7 +74,7 @@ void GameAnalytics::OnDestroy() {
 }
 
 void GameAnalytics::SetCurrentLevel(AnalyticsSink& sink) {
-    int level = prefs != nullptr ? prefs->GetInt("CurrentUnlockedLevel") : 0;
+    int level = prefs != nullptr ? prefs->GetInt(ProfileKeys::CurrentUnlockedLevel.name) : 0;
     sink.SetUserProperty("Current_Level", std::to_string(level));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/NetworkReachability.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Wait.h"
+#include "player/ProfileKeys.h"
 #include "services/AdsManager.h"
 #include "services/RemoteConfigData.h"
 #include "services/ShowInterstitialScript1.h"
@@ -49,7 +50,7 @@ void InterstitialPlacement::ShowAdAt_Fail() {
 void InterstitialPlacement::TryInterstitial(std::int32_t& increment, std::int32_t counter, bool kindEnabled) {
     increment += 1;
     if (increment < counter) return;
-    if (prefs.GetInt("OpenLevel") >= RemoteConfigData::adsStartlevel && RemoteConfigData::isAdsEnabled && kindEnabled &&
+    if (prefs.GetInt(ProfileKeys::OpenLevel.name) >= RemoteConfigData::adsStartlevel && RemoteConfigData::isAdsEnabled && kindEnabled &&
         network.IsReachable()) {
         ShowInterstitialScript1::ShowInterstitialButtonClicked();
         // Reset also when none was ready: the next level preparation loads one.

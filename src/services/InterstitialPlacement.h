@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "level/AD_TYPE.h"
 #include "platform/Routine.h"
-#include "services/AD_TYPE.h"
 
 namespace sugarloop {
 

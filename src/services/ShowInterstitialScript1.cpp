@@ -1,6 +1,7 @@
 #include "services/ShowInterstitialScript1.h"
 
 #include "platform/World.h"
+#include "player/ProfileKeys.h"
 #include "services/AdsManager.h"
 #include "services/GameAnalytics.h"
 
@@ -16,8 +17,8 @@ void ShowInterstitialScript1::ShowInterstitialButtonClicked() {
     AdsManager::adShowned = true;
     ads->INT_LevelWin.Show();
     PlayerPrefs& prefs = ads->world().Prefs();
-    int shown = prefs.GetInt("ShowAdFrequency") + 1;
-    prefs.SetInt("ShowAdFrequency", shown);
+    int shown = prefs.GetInt(ProfileKeys::ShowAdFrequency.name) + 1;
+    prefs.SetInt(ProfileKeys::ShowAdFrequency.name, shown);
     prefs.Save();
     GameAnalytics::AdFrequency(shown);
 }

@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "level/BoostType.h"
+#include "level/LevelEvents.h"
 #include "platform/GameObject.h"
 #include "platform/NativeDialogs.h"
 #include "platform/NetworkReachability.h"
@@ -10,6 +10,8 @@
 #include "platform/SocialNetwork.h"
 #include "platform/World.h"
 #include "player/BoostKey.h"
+#include "player/BoostType.h"
+#include "player/ProfileEvents.h"
 #include "player/ProfileKeys.h"
 
 namespace sugarloop {
@@ -30,6 +32,18 @@ void SocialController::Awake() {
         return;
     }
     Instance = this;
+    ProfileEvents& profile = world().Events<ProfileEvents>();
+    countToken = profile.countChanged.Add([this](std::string_view key, int value) { SendUserBoostData(key, std::to_string(value)); });
+    otherDataToken = profile.otherDataChanged.Add([this](const OtherData& data) { SendUserOtherData("AdditionalData", data); });
+    resultToken = world().Events<LevelEvents>().resultReported.Add(
+        [this](int level, int score, int stars) { SendUserLevelData(level, score, stars); });
+}
+
+void SocialController::OnDestroy() {
+    ProfileEvents& profile = world().Events<ProfileEvents>();
+    profile.countChanged.Remove(countToken);
+    profile.otherDataChanged.Remove(otherDataToken);
+    world().Events<LevelEvents>().resultReported.Remove(resultToken);
 }
 
 // The world does not call OnDestroy when it is torn down, so the singleton lets go here.

@@ -94,6 +94,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // Where players' pictures come from; null without one.
     PictureDownloader* Pictures() const { return pictures; }
@@ -134,6 +135,10 @@ public:
     static std::map<std::string, std::string> ProfileFromGraph(const std::string& rawReply, const std::string& graphUrl);
 
 private:
+    // The profile's changes this controller copies to the cloud.
+    int countToken = 0;
+    int otherDataToken = 0;
+    int resultToken = 0;
     // Start and login (SocialControllerLogin.cpp).
     void facebookInited();
     void LoginCallBack(const SocialResult* result);

@@ -4,8 +4,7 @@
 #include "player/InitScript.h"
 #include "player/ProfileKeys.h"
 #include "social/SocialController.h"
-#include "ui/LevelsMap.h"
-#include "ui/UISettingsMap.h"
+#include "social/SocialEvents.h"
 
 namespace sugarloop {
 
@@ -25,14 +24,14 @@ Routine SocialController::LoadAgain() {
     if (clearFriends) clearFriends();
     LogOutEverywhere();
     prefs.DeleteAll();
-    if (LevelsMap::Instance) LevelsMap::Instance->ClearProgress();
+    world().Events<SocialEvents>().progressCleared.Raise();
     if (InitScript::Instance) InitScript::Instance->DataReset();
     Write(prefs, ProfileKeys::Music, music);
     Write(prefs, ProfileKeys::Sound, sound);
     prefs.Save();
     world().Audio().SetMusicVolume(static_cast<float>(music));
     world().Audio().SetSoundVolume(static_cast<float>(sound));
-    if (UISettingsMap::instance) UISettingsMap::instance->FacebookInteractions(false);
+    world().Events<SocialEvents>().loginChanged.Raise(false);
     if (hidePictureFrame) hidePictureFrame();
     ShowLoading(false);
     if (reloadScene) reloadScene();

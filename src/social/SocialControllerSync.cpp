@@ -9,10 +9,9 @@
 #include "player/InitScript.h"
 #include "player/ProfileKeys.h"
 #include "social/SocialController.h"
+#include "social/SocialEvents.h"
 #include "social/UserData.h"
 #include "social/UserUpdatedData.h"
-#include "ui/LevelsMap.h"
-#include "ui/UISettingsMap.h"
 
 namespace sugarloop {
 
@@ -24,7 +23,7 @@ void SocialController::AdoptAccount() {
     // Progress made before any login belongs to whoever logs in first; another account's is wiped.
     if (!stored.empty()) {
         spdlog::info("social: another account logged in; the local progress is cleared before its cloud data comes");
-        if (LevelsMap::Instance) LevelsMap::Instance->ClearProgress();
+        world().Events<SocialEvents>().progressCleared.Raise();
         if (InitScript::Instance) InitScript::Instance->DataReset();
         // A new record of this account starts from the reset profile, not from the other one's.
         ReadCounts();
@@ -97,7 +96,7 @@ Routine SocialController::GetMapData() {
     merge->GetLeveldataFromServer(UserData::levelStars, UserData::levelScores);
     Write(prefs, ProfileKeys::OnfirstLogin, 1);
     prefs.Save();
-    if (UISettingsMap::instance) UISettingsMap::instance->FacebookInteractions(true);
+    world().Events<SocialEvents>().loginChanged.Raise(true);
     merge->UpdateDataOnFbLogin();
     ShowLoading(false);
 }

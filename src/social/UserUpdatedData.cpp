@@ -12,7 +12,7 @@
 #include "player/ProfileKeys.h"
 #include "social/CloudRecords.h"
 #include "social/SocialController.h"
-#include "ui/LevelsMap.h"
+#include "social/SocialEvents.h"
 
 namespace sugarloop {
 
@@ -102,7 +102,7 @@ void UserUpdatedData::GetLeveldataFromServer(const std::map<int, int>& Levelstar
     for (const auto& [level, stars] : Levelstars) prefs.SetInt(ProfileKeys::LevelStars(level), stars);
     for (const auto& [level, score] : Levelscores) prefs.SetInt(ProfileKeys::Score(level), score);
     prefs.Save();
-    if (LevelsMap::Instance) LevelsMap::Instance->Reload();
+    world().Events<SocialEvents>().progressSynced.Raise();
 }
 
 void UserUpdatedData::UpdateDataOnFbLogin() {

@@ -44,7 +44,7 @@ void AnimationManager::OnEnable() {
     openedAt = world().clock.frameCount;
     if (name == "MenuPlay") {
         if (level) level->isMenuPlay = true;
-        const int stars = world().Prefs().GetInt(ProfileKeys::LevelStars(world().Prefs().GetInt("OpenLevel", 1)), 0);
+        const int stars = world().Prefs().GetInt(ProfileKeys::LevelStars(world().Prefs().GetInt(ProfileKeys::OpenLevel.name, 1)), 0);
         for (int k = 1; k <= 3; ++k) ShowChild(panel, "Image/Star" + std::to_string(k), k <= stars);
     }
     if (name == "PreFailed") {
@@ -77,8 +77,8 @@ void AnimationManager::OnEnable() {
 
 void AnimationManager::MarkMuted(std::string_view soundMarker, std::string_view musicMarker) {
     PlayerPrefs& prefs = world().Prefs();
-    ShowChild(gameObject(), soundMarker, prefs.GetInt("Sound", 1) == 0);
-    ShowChild(gameObject(), musicMarker, prefs.GetInt("Music", 1) == 0);
+    ShowChild(gameObject(), soundMarker, prefs.GetInt(ProfileKeys::Sound.name, 1) == 0);
+    ShowChild(gameObject(), musicMarker, prefs.GetInt(ProfileKeys::Music.name, 1) == 0);
 }
 
 Routine AnimationManager::Opening() {
@@ -152,12 +152,12 @@ void AnimationManager::TargetCheck(bool check, int row) {
 
 void AnimationManager::PauseTutorial() {
     PlayerPrefs& prefs = world().Prefs();
-    if (prefs.GetInt("OpenLevel", 1) != 1 || prefs.GetInt("tutorialon", 0) != 0 ||
+    if (prefs.GetInt(ProfileKeys::OpenLevel.name, 1) != 1 || prefs.GetInt(ProfileKeys::tutorialon.name, 0) != 0 ||
         Read(prefs, ProfileKeys::CurrentUnlockedLevel) >= 2) {
         return;
     }
     tutorialon = 1;
-    prefs.SetInt("tutorialon", 1);
+    prefs.SetInt(ProfileKeys::tutorialon.name, 1);
     PanelActions::Show(world(), "TutorialGame");
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "level/BoostType.h"
 #include "platform/Component.h"
+#include "player/BoostType.h"
 
 namespace sugarloop {
 

@@ -31,7 +31,7 @@ void OpenStorePage(World& world, bool remember) {
         PanelActions::Notice(world, "The store page could not be opened");
     }
     if (remember) {
-        world.Prefs().SetInt("RateUsOpened", 1);
+        world.Prefs().SetInt(ProfileKeys::RateUsOpened.name, 1);
         world.Prefs().Save();
     }
 }
@@ -51,7 +51,7 @@ void AnimationManager::Play() {
             level->gameStatus(GameState::PrepareGame);
             CloseMenu();
             PanelActions::Screen("Level Playing");
-            GameAnalytics::LevelStart(std::to_string(world().Prefs().GetInt("OpenLevel", 1)));
+            GameAnalytics::LevelStart(std::to_string(world().Prefs().GetInt(ProfileKeys::OpenLevel.name, 1)));
         } else {
             BuyLifeShop();
         }
@@ -95,17 +95,17 @@ void AnimationManager::NextLevel_Replay(std::string_view iValue) {
     gameObject().SetActive(false);
     if (level) level->gameStatus(GameState::Map);
     PlayerPrefs& prefs = world().Prefs();
-    const int openLevel = prefs.GetInt("OpenLevel", 1);
+    const int openLevel = prefs.GetInt(ProfileKeys::OpenLevel.name, 1);
     if (iValue == "NextLevel") {
-        prefs.SetInt("OpenLevel", openLevel + 1);
+        prefs.SetInt(ProfileKeys::OpenLevel.name, openLevel + 1);
         const int rateAfter = InitScript::Instance ? InitScript::Instance->RateUsCount : 4;
         const bool online = CanvasGlobalUI::Instance && CanvasGlobalUI::Instance->Online();
-        if (InitScript::rateUsCounter >= rateAfter && prefs.GetInt("RateUsOpened", 0) == 0 && online) {
+        if (InitScript::rateUsCounter >= rateAfter && prefs.GetInt(ProfileKeys::RateUsOpened.name, 0) == 0 && online) {
             PanelActions::Show(world(), "RateUs");
             InitScript::rateUsCounter = 0;
         }
     } else {
-        prefs.SetInt("OpenLevel", openLevel);
+        prefs.SetInt(ProfileKeys::OpenLevel.name, openLevel);
     }
     PanelActions::MapMusic();
     prefs.Save();
@@ -128,8 +128,8 @@ void AnimationManager::GoToMap() {
     PanelActions::MapScrolling(true);
     PanelActions::Screen("Game Map");
     PlayerPrefs& prefs = world().Prefs();
-    if (prefs.GetInt("OpenIniteMenuOnPlay", 0) == 1 && SocialController::Instance && SocialController::Instance->IsLoggedIn()) {
-        prefs.SetInt("OpenIniteMenuOnPlay", 2);
+    if (prefs.GetInt(ProfileKeys::OpenIniteMenuOnPlay.name, 0) == 1 && SocialController::Instance && SocialController::Instance->IsLoggedIn()) {
+        prefs.SetInt(ProfileKeys::OpenIniteMenuOnPlay.name, 2);
     }
 }
 
@@ -258,14 +258,14 @@ bool AnimationManager::ToggleChannel(GameObject& Off) {
 void AnimationManager::SoundOff(GameObject& Off) {
     const int volume = ToggleChannel(Off) ? 0 : 1;
     world().Audio().SetSoundVolume(static_cast<float>(volume));
-    world().Prefs().SetInt("Sound", volume);
+    world().Prefs().SetInt(ProfileKeys::Sound.name, volume);
     world().Prefs().Save();
 }
 
 void AnimationManager::MusicOff(GameObject& Off) {
     const int volume = ToggleChannel(Off) ? 0 : 1;
     world().Audio().SetMusicVolume(static_cast<float>(volume));
-    world().Prefs().SetInt("Music", volume);
+    world().Prefs().SetInt(ProfileKeys::Music.name, volume);
     world().Prefs().Save();
 }
 

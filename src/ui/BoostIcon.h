@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/BoostType.h"
 #include "platform/Component.h"
+#include "player/BoostType.h"
 
 namespace sugarloop {
 

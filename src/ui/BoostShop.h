@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "level/BoostType.h"
 #include "platform/Component.h"
+#include "player/BoostType.h"
 #include "ui/BoostProduct.h"
 
 namespace sugarloop {

@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "level/LevelEvents.h"
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/NetworkReachability.h"
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "player/InitScript.h"
+#include "player/ProfileEvents.h"
 #include "ui/PanelActions.h"
+#include "ui/Reward.h"
 
 namespace sugarloop {
 
@@ -17,10 +20,26 @@ CanvasGlobalUI* CanvasGlobalUI::Instance = nullptr;
 void CanvasGlobalUI::Awake() {
     if (!Instance) Instance = this;
     FindPanels();
+    rewardToken = world().Events<ProfileEvents>().rewardPaid.Add(
+        [this](std::string_view closingPanel, int picture) { ShowReward(closingPanel, picture); });
+    panelToken = world().Events<LevelEvents>().panelShown.Add(
+        [this](std::string_view name, bool shown) { PanelActions::Show(world(), name, shown); });
 }
 
 void CanvasGlobalUI::OnDestroy() {
+    world().Events<ProfileEvents>().rewardPaid.Remove(rewardToken);
+    world().Events<LevelEvents>().panelShown.Remove(panelToken);
     if (Instance == this) Instance = nullptr;
+}
+
+void CanvasGlobalUI::ShowReward(std::string_view closingPanel, int picture) {
+    GameObject& canvas = gameObject();
+    if (GameObject* reward = canvas.Get("Reward")) {
+        if (auto* panel = reward->GetComponent<sugarloop::Reward>()) panel->SetIconSprite(picture);
+        reward->SetActive(true);
+    }
+    if (GameObject* panel = canvas.Get(closingPanel)) panel->SetActive(false);
+    PanelActions::MapScrolling(false);
 }
 
 bool CanvasGlobalUI::Online() const { return network && network->IsReachable(); }

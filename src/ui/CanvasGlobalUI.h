@@ -48,6 +48,10 @@ public:
 
 private:
     static void Open(Handle<GameObject>& panel);
+    // A rewarded advertisement paid out: the reward panel with its picture over the closed shop.
+    void ShowReward(std::string_view closingPanel, int picture);
+    int rewardToken = 0;
+    int panelToken = 0;
 };
 
 }  // namespace sugarloop

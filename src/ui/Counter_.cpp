@@ -36,7 +36,7 @@ void Counter_::Update() {
 std::string Counter_::Shown(LevelManager* level) {
     const std::string& name = gameObject().name;
     PlayerPrefs& prefs = world().Prefs();
-    const int openLevel = prefs.GetInt("OpenLevel", 0);
+    const int openLevel = prefs.GetInt(ProfileKeys::OpenLevel.name, 0);
     if (name == "BestScore") return "Best score:" + std::to_string(prefs.GetInt(ProfileKeys::Score(openLevel), 0));
     if (name == "Level") return "Level: " + std::to_string(openLevel);
     if (name == "gameLevel") return std::to_string(openLevel);

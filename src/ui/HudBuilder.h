@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "level/BoostType.h"
 #include "platform/Vector3.h"
+#include "player/BoostType.h"
 
 namespace sugarloop {
 

@@ -13,6 +13,7 @@
 #include "platform/UICanvas.h"
 #include "platform/World.h"
 #include "player/ProfileKeys.h"
+#include "social/SocialEvents.h"
 #include "ui/MapLevelNumber.h"
 #include "ui/MapTargetIcon.h"
 
@@ -38,9 +39,19 @@ constexpr float pageHeight = RectTransform::ReferenceHeight;
 
 LevelsMap::~LevelsMap() {
     if (Instance == this) Instance = nullptr;
+    if (!subscribed) return;
+    SocialEvents& social = world().Events<SocialEvents>();
+    social.progressCleared.Remove(clearedToken);
+    social.progressSynced.Remove(syncedToken);
 }
 
-void LevelsMap::Awake() { Instance = this; }
+void LevelsMap::Awake() {
+    Instance = this;
+    SocialEvents& social = world().Events<SocialEvents>();
+    clearedToken = social.progressCleared.Add([this] { ClearProgress(); });
+    syncedToken = social.progressSynced.Add([this] { Reload(); });
+    subscribed = true;
+}
 
 void LevelsMap::OnEnable() {
     if (!built) Build();

@@ -87,6 +87,10 @@ public:
     float ContentHeight() const;
 
 private:
+    // The social controller's news of the progress, heard from Awake on.
+    bool subscribed = false;
+    int clearedToken = 0;
+    int syncedToken = 0;
     void Build();
     int CountLevels() const;
     void MakePath(GameObject& parent, int level);

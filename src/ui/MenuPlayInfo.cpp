@@ -5,11 +5,12 @@
 #include "level/LevelManager.h"
 #include "platform/Text.h"
 #include "platform/World.h"
+#include "player/ProfileKeys.h"
 
 namespace sugarloop {
 
 void MenuPlayInfo::OnEnable() {
-    const int number = world().Prefs().GetInt("OpenLevel", 1);
+    const int number = world().Prefs().GetInt(ProfileKeys::OpenLevel.name, 1);
     if (title) title->text = "Level " + std::to_string(number);
     const LevelManager* level = LevelManager::THIS;
     if (!goal || !level) return;

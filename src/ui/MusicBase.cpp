@@ -1,14 +1,19 @@
 #include "ui/MusicBase.h"
 
+#include "level/LevelEvents.h"
 #include "platform/World.h"
 
 namespace sugarloop {
 
 MusicBase* MusicBase::Instance = nullptr;
 
-void MusicBase::Awake() { Instance = this; }
+void MusicBase::Awake() {
+    Instance = this;
+    musicToken = world().Events<LevelEvents>().musicChanged.Add([this](int index) { Play(index); });
+}
 
 void MusicBase::OnDestroy() {
+    world().Events<LevelEvents>().musicChanged.Remove(musicToken);
     if (Instance == this) Instance = nullptr;
 }
 

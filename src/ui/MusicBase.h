@@ -19,6 +19,9 @@ public:
 
     // Stops what plays and loops music[index].
     void Play(int index);
+
+private:
+    int musicToken = 0;
 };
 
 }  // namespace sugarloop

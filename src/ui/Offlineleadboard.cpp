@@ -14,7 +14,7 @@ void Offlineleadboard::OnEnable() {
     label = slot ? slot->GetComponent<Text>() : nullptr;
     if (!label) return;
     PlayerPrefs& prefs = world().Prefs();
-    label->text = std::to_string(prefs.GetInt(ProfileKeys::Score(prefs.GetInt("OpenLevel", 1)), 0));
+    label->text = std::to_string(prefs.GetInt(ProfileKeys::Score(prefs.GetInt(ProfileKeys::OpenLevel.name, 1)), 0));
 }
 
 void Offlineleadboard::OnDisable() {

@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "level/GlobalPanel.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "services/AnalyticsInfo.h"
@@ -20,10 +21,7 @@ namespace {
 constexpr std::string_view noticeName = "Notice";
 }  // namespace
 
-GameObject* PanelActions::Global(World& world, std::string_view name) {
-    GameObject* canvas = world.Find("CanvasGlobal");
-    return canvas ? canvas->Find(name) : nullptr;
-}
+GameObject* PanelActions::Global(World& world, std::string_view name) { return GlobalPanel(world, name); }
 
 bool PanelActions::Show(World& world, std::string_view name, bool shown) {
     GameObject* panel = Global(world, name);

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "player/ProfileEvents.h"
 
 namespace sugarloop {
 
@@ -13,9 +14,11 @@ void SoundBase::Awake() {
         return;
     }
     Instance = this;
+    gemsSpentToken = world().Events<ProfileEvents>().gemsSpent.Add([this] { PlayOneShot(cash); });
 }
 
 void SoundBase::OnDestroy() {
+    world().Events<ProfileEvents>().gemsSpent.Remove(gemsSpentToken);
     if (Instance == this) Instance = nullptr;
 }
 

@@ -56,6 +56,9 @@ public:
     AudioClip bonusBanner{"bonusBanner"};
     // One per win-panel star, rising as they land.
     std::vector<AudioClip> winStars{"winStar1", "winStar2", "winStar3"};
+
+private:
+    int gemsSpentToken = 0;
 };
 
 }  // namespace sugarloop

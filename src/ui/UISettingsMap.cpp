@@ -9,6 +9,7 @@
 #include "platform/World.h"
 #include "player/ProfileKeys.h"
 #include "social/SocialController.h"
+#include "social/SocialEvents.h"
 
 namespace sugarloop {
 
@@ -16,9 +17,14 @@ UISettingsMap* UISettingsMap::instance = nullptr;
 
 UISettingsMap::~UISettingsMap() {
     if (instance == this) instance = nullptr;
+    if (subscribed) world().Events<SocialEvents>().loginChanged.Remove(loginToken);
 }
 
-void UISettingsMap::Awake() { instance = this; }
+void UISettingsMap::Awake() {
+    instance = this;
+    loginToken = world().Events<SocialEvents>().loginChanged.Add([this](bool loggedIn) { FacebookInteractions(loggedIn); });
+    subscribed = true;
+}
 
 void UISettingsMap::OnEnable() { FacebookInteractions(Read(world().Prefs(), ProfileKeys::OnfirstLogin) == 1); }
 

@@ -45,6 +45,9 @@ private:
 
     NetworkReachability& network;
     NativeDialogs& dialogs;
+    // The social controller's news of a login or logout, heard from Awake on.
+    bool subscribed = false;
+    int loginToken = 0;
 };
 
 }  // namespace sugarloop

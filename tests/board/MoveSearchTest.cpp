@@ -2,9 +2,9 @@
 
 #include "board/AI.h"
 #include "board/BoardInvariants.h"
-#include "level/LevelSimulation.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "scene/LevelSimulation.h"
 #include "support/BoardFixture.h"
 
 namespace sugarloop::testing {

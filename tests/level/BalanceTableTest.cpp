@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "level/LevelSimulation.h"
+#include "scene/LevelSimulation.h"
 
 namespace sugarloop::testing {
 namespace {

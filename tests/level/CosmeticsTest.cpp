@@ -8,10 +8,10 @@
 
 #include "board/Item.h"
 #include "level/BoardNotation.h"
-#include "level/HeadlessBoard.h"
 #include "level/LevelManager.h"
-#include "level/LevelSimulation.h"
 #include "platform/World.h"
+#include "scene/HeadlessBoard.h"
+#include "scene/LevelSimulation.h"
 #include "support/BoardFixture.h"
 
 namespace sugarloop::testing {

@@ -3,10 +3,10 @@
 #include <cctype>
 
 #include "level/EventsListener.h"
-#include "level/LevelSimulation.h"
 #include "platform/Camera.h"
 #include "platform/SpriteRenderer.h"
 #include "player/ProfileKeys.h"
+#include "scene/LevelSimulation.h"
 #include "ui/ProgressBarScript.h"
 
 namespace sugarloop::testing {

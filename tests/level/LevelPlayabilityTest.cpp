@@ -10,7 +10,7 @@
 #include <string>
 
 #include "level/LevelPlayability.h"
-#include "level/LevelSimulation.h"
+#include "scene/LevelSimulation.h"
 #include "support/BoardFixture.h"
 #include "support/ToolRun.h"
 

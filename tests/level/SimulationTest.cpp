@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "level/LevelSimulation.h"
+#include "scene/LevelSimulation.h"
 #include "support/BoardFixture.h"
 #include "support/ToolRun.h"
 

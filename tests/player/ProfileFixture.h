@@ -19,6 +19,7 @@
 #include "social/CloudRecords.h"
 #include "social/SocialController.h"
 #include "support/RecordingCloudStore.h"
+#include "ui/CanvasGlobalUI.h"
 #include "ui/SoundBase.h"
 
 namespace sugarloop {
@@ -40,6 +41,8 @@ protected:
         for (std::string_view panel : {"MenuPlay", "LiveShop", "GemsShop", "Reward", "PreFailed"}) {
             world->CreateObject(std::string(panel), &canvas);
         }
+        // The reward panel opens when the profile announces a paid advertisement.
+        canvas.AddComponent<CanvasGlobalUI>();
         world->CreateObject("SoundBase").AddComponent<SoundBase>();
         social = &world->CreateObject("SocialController").AddComponent<SocialController>();
         social->cloud = &cloud;
@@ -58,6 +61,7 @@ protected:
         world.reset();
         // The world's teardown runs no OnDestroy, so the sound bank would keep pointing at it.
         SoundBase::Instance = nullptr;
+        CanvasGlobalUI::Instance = nullptr;
     }
 
     // The player leaves the game: the application is paused, then the process is gone.

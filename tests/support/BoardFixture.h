@@ -7,8 +7,8 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "level/BoardNotation.h"
-#include "level/HeadlessBoard.h"
 #include "level/LevelManager.h"
+#include "scene/HeadlessBoard.h"
 
 namespace sugarloop::testing {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "level/BoardScene.h"
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/ManualCalendarClock.h"
@@ -15,6 +14,7 @@
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "player/InitScript.h"
+#include "scene/BoardScene.h"
 #include "support/BoardFixture.h"
 #include "ui/LoadingProgress.h"
 #include "ui/LoadingScene.h"

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "level/BoardScene.h"
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/World.h"
 #include "player/ProfileKeys.h"
+#include "scene/BoardScene.h"
 #include "support/BoardFixture.h"
 #include "ui/LevelsMap.h"
 

@@ -3,12 +3,12 @@
 #include <chrono>
 #include <string_view>
 
-#include "level/HeadlessBoard.h"
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/ManualCalendarClock.h"
 #include "platform/RecordingNotifications.h"
 #include "player/InitScript.h"
+#include "scene/HeadlessBoard.h"
 #include "support/BoardFixture.h"
 #include "ui/AnimationManager.h"
 #include "ui/MenuPanels.h"

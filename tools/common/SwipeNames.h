@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "level/HeadlessBoard.h"
+#include "scene/HeadlessBoard.h"
 
 namespace sugarloop::tools {
 

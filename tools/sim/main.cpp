@@ -18,7 +18,7 @@
 
 #include "level/LevelDefinition.h"
 #include "level/LevelPlayability.h"
-#include "level/LevelSimulation.h"
+#include "scene/LevelSimulation.h"
 #include "level/LevelTextReader.h"
 #include "platform/Logging.h"
 #include "../common/LevelOrder.h"

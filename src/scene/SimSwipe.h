@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/HeadlessBoard.h"
+#include "scene/HeadlessBoard.h"
 
 namespace sugarloop {
 

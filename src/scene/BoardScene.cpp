@@ -1,4 +1,4 @@
-#include "level/BoardScene.h"
+#include "scene/BoardScene.h"
 
 #include "board/AI.h"
 #include "level/BoardEntryMask.h"
@@ -13,6 +13,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "ui/CanvasGlobalUI.h"
+#include "ui/BoardSounds.h"
 #include "ui/BoostIcon.h"
 #include "ui/HudBuilder.h"
 #include "ui/MapBuilder.h"
@@ -76,6 +77,7 @@ BoardScene BoardScene::Build(World& world) {
     scene.level = &controller.AddComponent<LevelManager>();
     controller.AddComponent<BoardEntryMask>();
     LevelManager& level = *scene.level;
+    if (shown) controller.AddComponent<BoardSounds>(level);
     level.GameField = &field;
     level.scoresColors = pieceColors;
     level.scoresColorsOutline.fill({0.15f, 0.1f, 0.2f, 1});

@@ -1,4 +1,4 @@
-#include "level/HeadlessBoard.h"
+#include "scene/HeadlessBoard.h"
 
 #include <algorithm>
 
@@ -8,6 +8,7 @@
 #include "platform/Animation.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "player/ProfileKeys.h"
 
 namespace sugarloop {
 
@@ -23,7 +24,7 @@ HeadlessBoard::HeadlessBoard(uint32_t seed, Cosmetics cosmetics) : scene(std::ma
 
 bool HeadlessBoard::Load(std::string_view levelText) {
     scene->resources.SetText("Levels/" + std::to_string(headlessLevel), std::string(levelText));
-    scene->Prefs().SetInt("OpenLevel", headlessLevel);
+    scene->Prefs().SetInt(ProfileKeys::OpenLevel.name, headlessLevel);
     // The scene's first run (the main menu), then the level is chosen and prepared.
     scene->Step(0);
     level().gameStatus(GameState::PrepareGame);

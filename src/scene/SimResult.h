@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "level/GameState.h"
-#include "level/SimSwipe.h"
+#include "scene/SimSwipe.h"
 
 namespace sugarloop {
 

@@ -1,4 +1,4 @@
-#include "level/LevelSimulation.h"
+#include "scene/LevelSimulation.h"
 
 #include <utility>
 
@@ -6,8 +6,8 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "level/BoardNotation.h"
-#include "level/HeadlessBoard.h"
 #include "level/LevelManager.h"
+#include "scene/HeadlessBoard.h"
 
 namespace sugarloop {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "level/SimResult.h"
 #include "platform/World.h"
+#include "scene/SimResult.h"
 
 namespace sugarloop {
 

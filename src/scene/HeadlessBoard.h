@@ -6,9 +6,9 @@
 #include <string_view>
 #include <utility>
 
-#include "level/BoardScene.h"
 #include "platform/Vector3.h"
 #include "platform/World.h"
+#include "scene/BoardScene.h"
 
 namespace sugarloop {
 

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "player/Profile.h"
+
+struct Panel {};
