@@ -9,7 +9,7 @@
 
 namespace sugarloop {
 
-AI* AI::THIS = nullptr;
+WorldLocal<AI*> AI::THIS = nullptr;
 
 void AI::Awake() { THIS = this; }
 

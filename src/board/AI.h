@@ -5,6 +5,7 @@
 #include "board/ItemsTypes.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/WorldLocal.h"
 
 namespace sugarloop {
 
@@ -15,7 +16,7 @@ class Square;
 // a hint while the player waits, and asks for a reshuffle when no such swap exists.
 class AI : public Component {
 public:
-    static AI* THIS;
+    static WorldLocal<AI*> THIS;
 
     bool gotTip = false;
     bool allowShowTip = false;

@@ -12,6 +12,7 @@
 #include "level/GameStateEvents.h"
 #include "level/LevelDefinition.h"
 #include "level/LevelReadResult.h"
+#include "platform/WorldLocal.h"
 #include "services/AD_TYPE.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -32,17 +33,17 @@ class Square;
 // split by concern into the folder of that concern.
 class LevelManager : public Component, public LevelDefinition {
 public:
-    static LevelManager* THIS;
-    static LevelManager* Instance;
+    static WorldLocal<LevelManager*> THIS;
+    static WorldLocal<LevelManager*> Instance;
 
-    static GameStateEvents OnMapState;
-    static GameStateEvents OnEnterGame;
-    static GameStateEvents OnLevelLoaded;
-    static GameStateEvents OnMenuPlay;
-    static GameStateEvents OnMenuComplete;
-    static GameStateEvents OnStartPlay;
-    static GameStateEvents OnWin;
-    static GameStateEvents OnLose;
+    static WorldLocal<GameStateEvents> OnMapState;
+    static WorldLocal<GameStateEvents> OnEnterGame;
+    static WorldLocal<GameStateEvents> OnLevelLoaded;
+    static WorldLocal<GameStateEvents> OnMenuPlay;
+    static WorldLocal<GameStateEvents> OnMenuComplete;
+    static WorldLocal<GameStateEvents> OnStartPlay;
+    static WorldLocal<GameStateEvents> OnWin;
+    static WorldLocal<GameStateEvents> OnLose;
 
     void Awake() override;
     // The controller's first run opens the main menu.

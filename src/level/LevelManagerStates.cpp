@@ -61,7 +61,7 @@ void LevelManager::gameStatus(GameState value) {
         case GameState::Map:
             if (prefs.GetInt("OpenLevelTest", 0) <= 0) {
                 EnableMap(true);
-                OnMapState.Raise();
+                OnMapState->Raise();
             } else {
                 gameStatus(GameState::PrepareGame);
                 prefs.SetInt("OpenLevelTest", 0);
@@ -82,7 +82,7 @@ void LevelManager::gameStatus(GameState value) {
         case GameState::GameOver:
             adType = AD_TYPE::FAIL;
             ShowPanel("MenuFailed", true);
-            OnLose.Raise();
+            OnLose->Raise();
             if (!goAdOnce) {
                 goAdOnce = true;
                 if (SocialController::Instance) SocialController::Instance->SendUserLevelData(currentLevel, 0, stored);
@@ -99,7 +99,7 @@ void LevelManager::gameStatus(GameState value) {
         case GameState::Win:
             adType = AD_TYPE::WIN;
             ShowPanel("MenuComplete", true);
-            OnMenuComplete.Raise();
+            OnMenuComplete->Raise();
             if (SoundBase::Instance && SoundBase::Instance->complete.size() > 1) SoundBase::Instance->PlayOneShot(SoundBase::Instance->complete[1]);
             if (!goAdOnce) {
                 ++InitScript::rateUsCounter;
@@ -109,11 +109,11 @@ void LevelManager::gameStatus(GameState value) {
                 const int best = prefs.GetInt(ProfileKeys::Score(prefs.GetInt("OpenLevel", 0)), 0);
                 GameAnalytics::LevelEnd(std::to_string(currentLevel), best);
             }
-            OnWin.Raise();
+            OnWin->Raise();
             break;
         case GameState::WaitForPopup:
             InitLevel();
-            OnLevelLoaded.Raise();
+            OnLevelLoaded->Raise();
             break;
         case GameState::PreFailed:
             ShowPanel("PreFailed", true);
@@ -155,7 +155,7 @@ void LevelManager::PrepareGame() {
     for (size_t i = 0; i < InGameBoosts.size() && i < 2; ++i) {
         if (BoostIcon* icon = InGameBoosts[i].Get()) icon->gameObject().SetActive(static_cast<int>(limitType) == static_cast<int>(i));
     }
-    OnEnterGame.Raise();
+    OnEnterGame->Raise();
 }
 
 void LevelManager::EnableMap(bool enable) {
@@ -187,7 +187,7 @@ void LevelManager::EnableMap(bool enable) {
     }
 }
 
-void LevelManager::MenuPlayEvent() { OnMenuPlay.Raise(); }
+void LevelManager::MenuPlayEvent() { OnMenuPlay->Raise(); }
 
 // The ad policy runs the return to the map: blank cover, interstitial, and the bounded wait for
 // it to close.
@@ -234,7 +234,7 @@ void LevelManager::Update() {
     // A press on a button or panel is not a press on the board.
     if (UIEventSystem::Current && UIEventSystem::Current->PressTakenByUI()) return;
     if (w.input.GetMouseButtonDown()) {
-        OnStartPlay.Raise();
+        OnStartPlay->Raise();
         Item* piece = pieceUnderPointer();
         if (!piece || dragBlocked || GameStatus != GameState::Playing) return;
         if (ApplyArmedBoosterTo(piece)) return;

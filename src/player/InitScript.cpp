@@ -20,17 +20,17 @@
 
 namespace sugarloop {
 
-InitScript* InitScript::Instance = nullptr;
-int InitScript::Lifes = 0;
-int InitScript::Gems = 0;
-float InitScript::RestLifeTimer = 0;
-std::string InitScript::DateOfExit;
-int InitScript::rateUsCounter = 0;
-int InitScript::gtom1 = 0;
-int InitScript::gtom2 = 0;
-int InitScript::gtom3 = 0;
-Handle<GameObject> InitScript::canvasGlobal;
-std::map<std::string, std::string> InitScript::otherData;
+WorldLocal<InitScript*> InitScript::Instance = nullptr;
+WorldLocal<int> InitScript::Lifes = 0;
+WorldLocal<int> InitScript::Gems = 0;
+WorldLocal<float> InitScript::RestLifeTimer = 0;
+WorldLocal<std::string> InitScript::DateOfExit;
+WorldLocal<int> InitScript::rateUsCounter = 0;
+WorldLocal<int> InitScript::gtom1 = 0;
+WorldLocal<int> InitScript::gtom2 = 0;
+WorldLocal<int> InitScript::gtom3 = 0;
+WorldLocal<Handle<GameObject>> InitScript::canvasGlobal;
+WorldLocal<std::map<std::string, std::string>> InitScript::otherData;
 
 InitScript::InitScript(CalendarClock& calendar, Notifications& notifications)
     : calendar(calendar), notifications(notifications) {}
@@ -68,7 +68,7 @@ void InitScript::Awake() {
 
 void InitScript::Start() {
     if (Instance != this) return;
-    otherData.clear();
+    otherData->clear();
     otherData["NextLifeTime"] = NextLifeTime();
 }
 
@@ -243,7 +243,7 @@ bool InitScript::BuyBoostPack(BoostType boostType, int price, int count) {
 // ---- Rewarded advertisements
 
 void InitScript::ShowReward(std::string_view closingPanel, int picture) {
-    GameObject* canvas = canvasGlobal.Get();
+    GameObject* canvas = canvasGlobal->Get();
     if (!canvas) return;
     if (GameObject* reward = canvas->Get("Reward")) {
         if (auto* panel = reward->GetComponent<Reward>()) panel->SetIconSprite(picture);

@@ -7,6 +7,7 @@
 #include "level/BoostType.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/WorldLocal.h"
 #include "player/RewardedAdsType.h"
 
 namespace sugarloop {
@@ -25,17 +26,18 @@ public:
     InitScript(CalendarClock& calendar, Notifications& notifications);
     ~InitScript() override;
 
-    static InitScript* Instance;
-    // Process-wide profile state; loaded from the preferences when the profile is created.
-    static int Lifes;
-    static int Gems;
-    static float RestLifeTimer;     // seconds until the next life
-    static std::string DateOfExit;  // last pause or close of the lives counter, CalendarClock text
-    static int rateUsCounter;       // levels won since the game started
-    static int gtom1, gtom2, gtom3; // which button opened the settings or tutorial panel
-    static Handle<GameObject> canvasGlobal;
+    static WorldLocal<InitScript*> Instance;
+    // The world's profile state; loaded from the preferences when the profile is created.
+    static WorldLocal<int> Lifes;
+    static WorldLocal<int> Gems;
+    static WorldLocal<float> RestLifeTimer;     // seconds until the next life
+    static WorldLocal<std::string> DateOfExit;  // last pause or close of the lives counter, CalendarClock text
+    static WorldLocal<int> rateUsCounter;       // levels won since the game started
+    // Which button opened the settings or tutorial panel.
+    static WorldLocal<int> gtom1, gtom2, gtom3;
+    static WorldLocal<Handle<GameObject>> canvasGlobal;
     // Extra profile values sent to the cloud as "AdditionalData"; holds "NextLifeTime".
-    static std::map<std::string, std::string> otherData;
+    static WorldLocal<std::map<std::string, std::string>> otherData;
 
     // Settings; the scene may give other values.
     int CapOfLife = 5;

@@ -9,6 +9,7 @@
 #include "platform/CloudTask.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/WorldLocal.h"
 #include "social/CloudRecords.h"
 
 namespace sugarloop {
@@ -40,9 +41,9 @@ public:
         PictureDownloader* pictures = nullptr;
     };
 
-    static SocialController* Instance;
+    static WorldLocal<SocialController*> Instance;
     // Per-level uploads finished (or failed) since the process started; batches follow it.
-    static int completedHits;
+    static WorldLocal<int> completedHits;
 
     // The cloud store the records live in; none: nothing is uploaded.
     CloudStore* cloud = nullptr;

@@ -4,7 +4,7 @@
 
 namespace sugarloop {
 
-MusicBase* MusicBase::Instance = nullptr;
+WorldLocal<MusicBase*> MusicBase::Instance = nullptr;
 
 void MusicBase::Awake() { Instance = this; }
 
