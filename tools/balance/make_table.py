@@ -8,7 +8,6 @@ again with seeds 1..30 for the short column the balance test re-runs.
 """
 
 import argparse
-import concurrent.futures
 import json
 import os
 import pathlib
@@ -59,22 +58,14 @@ def describe_limit(level):
     return f"{amount} moves" if kind == 0 else f"{amount} s"
 
 
-def simulate(sim, path, runs):
-    """One level's rows; every level starts at seed 1, so levels can run side by side."""
-    run = subprocess.run([str(sim), str(path), "--runs", str(runs), "--seed", "1", "--json"],
+def simulate_all(sim, files, runs, jobs):
+    """Every level's row from one sim, which plays its runs on `jobs` threads from seed 1."""
+    run = subprocess.run([str(sim), *map(str, files), "--runs", str(runs), "--seed", "1", "--jobs", str(jobs), "--json"],
                          capture_output=True, text=True)
     # Exit status 1 only says some runs did not finish; the table still holds them.
     if run.returncode not in (0, 1) or not run.stdout.strip():
-        sys.exit(f"sugarloop-sim failed on {path.name}: {run.stderr.strip()}")
+        sys.exit(f"sugarloop-sim failed: {run.stderr.strip()}")
     return {pathlib.Path(row["level"]).name: row for row in json.loads(run.stdout)}
-
-
-def simulate_all(sim, files, runs, jobs):
-    rows = {}
-    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        for part in pool.map(lambda path: simulate(sim, path, runs), files):
-            rows.update(part)
-    return rows
 
 
 def main():
@@ -82,7 +73,7 @@ def main():
     parser.add_argument("--sim", default=ROOT / "build" / "bin" / "sugarloop-sim", type=pathlib.Path)
     parser.add_argument("--runs", default=100, type=int)
     parser.add_argument("--out", default=ROOT / "docs" / "levels.md", type=pathlib.Path)
-    parser.add_argument("--jobs", default=os.cpu_count() or 1, type=int, help="sims running at once")
+    parser.add_argument("--jobs", default=os.cpu_count() or 1, type=int, help="runs played at once (threads of the sim)")
     args = parser.parse_args()
 
     files = sorted((ROOT / "resources" / "levels").glob("*.txt"), key=lambda p: int(p.stem))
