@@ -74,7 +74,7 @@ BoardScene BoardScene::Build(World& world) {
 
     GameObject& controller = world.CreateObject("LevelManager");
     scene.level = &controller.AddComponent<LevelManager>();
-    controller.AddComponent<BoardEntryMask>();
+    if (shown) controller.AddComponent<BoardEntryMask>();
     LevelManager& level = *scene.level;
     level.GameField = &field;
     level.scoresColors = pieceColors;
