@@ -127,7 +127,7 @@ Collider2D* World::OverlapPoint(Vector3 point) const {
     Collider2D* best = nullptr;
     float bestZ = 0;
     for (auto* o : objects) {
-        if (!o->activeInHierarchy() || o->destroyPending) continue;
+        if (!o->hasCollider || !o->activeInHierarchy() || o->destroyPending) continue;
         for (auto& c : o->components) {
             auto* collider = dynamic_cast<Collider2D*>(c.get());
             if (!collider || !collider->enabled || !collider->OverlapPoint(point)) continue;
