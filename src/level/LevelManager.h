@@ -258,6 +258,8 @@ private:
     GameState GameStatus = GameState::MainMenu;
     std::vector<Item*> allItems;
     std::vector<Item*> scratchRun;
+    // The board-wide run search's pieces, by cell index.
+    std::vector<Item*> boardPieces;
     uint32_t countedMark = 0;
 };
 
