@@ -11,6 +11,7 @@ namespace sugarloop {
 
 class Item;
 class Square;
+struct LinePattern;
 
 // The move search: finds a swap that lines up three pieces of a colour, nudges those pieces as
 // a hint while the player waits, and asks for a reshuffle when no such swap exists.
@@ -40,7 +41,20 @@ public:
 private:
     Routine CheckPossibleCombinesCor();
     Routine showTipCor(std::vector<Handle<Item>> items);
+    // A move onto the target cell (c, r) in `color` by one of the line patterns; the Try forms
+    // also collect its pieces into nextMoveItems.
+    bool LineMatches(const LinePattern& pattern, int c, int r, int color) const;
     bool TryLinePatterns(int c, int r, int color);
+    // A move that puts the odd one of three neighbours of the target into the middle.
+    struct MiddleMove {
+        struct Offset {
+            int dc = 0, dr = 0;
+        };
+        bool found = false;
+        // The mover first, then the two it lines up with.
+        Offset pieces[3];
+    };
+    MiddleMove MiddlePattern(int c, int r, int color) const;
     bool TryMiddlePattern(int c, int r, int color);
 
     int ColourAt(int row, int col) const;
