@@ -178,6 +178,7 @@ int Run(const Options& options) {
         int wins = 0, finished = 0;
         double moves = 0, score = 0, seconds = 0;
         std::array<int, 4> stars{};
+        nlohmann::json wonSeeds = nlohmann::json::array();
         for (size_t run = 0; run < runs; ++run) {
             const std::optional<SimResult>& result = results[level * runs + run];
             if (!result) throw std::runtime_error(file + " cannot be read; check it with sugarloop-levels check");
@@ -190,6 +191,7 @@ int Run(const Options& options) {
             }
             finished += result->finished;
             wins += result->won;
+            if (result->won) wonSeeds.push_back(options.seed + static_cast<uint32_t>(run));
             moves += result->movesUsed;
             score += result->score;
             seconds += result->seconds;
@@ -204,7 +206,8 @@ int Run(const Options& options) {
                          {"meanMovesUsed", moves / n},
                          {"meanScore", score / n},
                          {"stars", stars},
-                         {"meanSeconds", seconds / n}});
+                         {"meanSeconds", seconds / n},
+                         {"wonSeeds", wonSeeds}});
     }
     if (options.json) {
         std::cout << table.dump(2) << "\n";
