@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <latch>
 #include <sstream>
 #include <string>
@@ -13,16 +11,10 @@
 #include "level/LevelManager.h"
 #include "level/LevelSimulation.h"
 #include "platform/World.h"
+#include "support/ShippedLevel.h"
 
-namespace sugarloop {
+namespace sugarloop::testing {
 namespace {
-
-std::string LevelFileText(int level) {
-    std::ifstream in(std::filesystem::path(SUGARLOOP_RESOURCE_DIR) / "levels" / (std::to_string(level) + ".txt"));
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct Play {
     int level;
@@ -32,7 +24,7 @@ struct Play {
 
 // What a player could tell apart: every move, the score, the stars, the end, the time, the board.
 std::string Outcome(const Play& play) {
-    const auto result = LevelSimulation::Play(LevelFileText(play.level), play.seed, nullptr, 3600, play.cosmetics);
+    const auto result = LevelSimulation::Play(ShippedLevelText(play.level), play.seed, nullptr, 3600, play.cosmetics);
     if (!result) return "unreadable";
     std::ostringstream out;
     for (const SimSwipe& s : result->swipes) out << s.col << ',' << s.row << ',' << static_cast<int>(s.direction) << ' ';
@@ -74,7 +66,7 @@ TEST(WorldsSideBySide, TwoThreadsPlayAsEachWouldAlone) {
 // Two boards alive on one thread, played in turns: each keeps its own level controller, move
 // search and profile, so neither sees the other's moves.
 TEST(WorldsSideBySide, TwoBoardsOnOneThreadKeepTheirOwnState) {
-    const std::string text = LevelFileText(1);
+    const std::string text = ShippedLevelText(1);
     const auto alone = [&](uint32_t seed) {
         HeadlessBoard board(seed, Cosmetics::Hidden);
         EXPECT_TRUE(board.Load(text));
@@ -112,4 +104,4 @@ TEST(WorldsSideBySide, TwoBoardsOnOneThreadKeepTheirOwnState) {
 }
 
 }  // namespace
-}  // namespace sugarloop
+}  // namespace sugarloop::testing
