@@ -42,7 +42,6 @@ public:
 
     SimulatedPlayer(int number, const std::string& runTag, const Connection& connection, const Plan& plan,
                     LoadStats& stats, CalendarClock& calendar);
-    ~SimulatedPlayer();
     SimulatedPlayer(const SimulatedPlayer&) = delete;
     SimulatedPlayer& operator=(const SimulatedPlayer&) = delete;
 
@@ -57,10 +56,6 @@ public:
 
 private:
     enum class Phase { LogIn, Settling, Playing, Done, GaveUp };
-
-    // The game's controllers are singletons: each player's become the current ones while it runs.
-    void Activate();
-    void Deactivate();
 
     void AdvanceLogIn();
     void AdvanceSettling();
@@ -79,7 +74,6 @@ private:
     World world;
     SocialController* social = nullptr;
     UserUpdatedData* merge = nullptr;
-    int completedHits = 0;
 
     Phase phase = Phase::LogIn;
     std::optional<CloudTask<CloudObject>> login;
