@@ -33,16 +33,15 @@ void AI::CheckSquare(Square* square, int COLOR, bool moveThis) {
 }
 
 int AI::ColourAt(int row, int col) const {
-    if (row < 0 || col < 0 || row >= maxRow || col >= maxCol) return noPiece;
-    return colourGrid[static_cast<size_t>(col + row * maxCol)];
+    return colourGrid[GridIndex(row, col)];
 }
 
 bool AI::MovableAt(int row, int col) const {
-    return row >= 0 && col >= 0 && row < maxRow && col < maxCol && movableGrid[static_cast<size_t>(col + row * maxCol)];
+    return movableGrid[GridIndex(row, col)] != 0;
 }
 
 bool AI::RefusedSwap(int moverRow, int moverCol, int targetRow, int targetCol) const {
-    const auto kind = [this](int row, int col) { return kindGrid[static_cast<size_t>(col + row * maxCol)]; };
+    const auto kind = [this](int row, int col) { return kindGrid[GridIndex(row, col)]; };
     const ItemsTypes mover = kind(moverRow, moverCol), target = kind(targetRow, targetCol);
     const auto blast = [](ItemsTypes t) { return t == ItemsTypes::PACKAGE || t == ItemsTypes::BOMB; };
     return (blast(mover) && target == ItemsTypes::INGREDIENT) || (mover == ItemsTypes::INGREDIENT && blast(target));
@@ -124,9 +123,10 @@ bool AI::FindMove() {
         break;
     }
     // The board as colours, read once: the patterns look at each cell many times.
-    colourGrid.assign(static_cast<size_t>(maxRow * maxCol), noPiece);
-    movableGrid.assign(static_cast<size_t>(maxRow * maxCol), false);
-    kindGrid.assign(static_cast<size_t>(maxRow * maxCol), ItemsTypes::NONE);
+    const size_t padded = static_cast<size_t>((maxRow + 2 * gridMargin) * (maxCol + 2 * gridMargin));
+    colourGrid.assign(padded, noPiece);
+    movableGrid.assign(padded, 0);
+    kindGrid.assign(padded, ItemsTypes::NONE);
     // Cells a piece can be moved into: they hold a piece and are neither caged nor closed.
     std::vector<bool> targets(static_cast<size_t>(maxRow * maxCol), false);
     for (int r = 0; r < maxRow; ++r) {
@@ -134,9 +134,9 @@ bool AI::FindMove() {
             const Square* cell = GetSquare(r, c);
             const Item* piece = cell ? cell->Piece() : nullptr;
             if (!piece) continue;
-            colourGrid[static_cast<size_t>(c + r * maxCol)] = piece->COLOR;
-            movableGrid[static_cast<size_t>(c + r * maxCol)] = cell->type != SquareTypes::WIREBLOCK;
-            kindGrid[static_cast<size_t>(c + r * maxCol)] = piece->currentType;
+            colourGrid[GridIndex(r, c)] = piece->COLOR;
+            movableGrid[GridIndex(r, c)] = cell->type != SquareTypes::WIREBLOCK;
+            kindGrid[GridIndex(r, c)] = piece->currentType;
             targets[static_cast<size_t>(c + r * maxCol)] = cell->type != SquareTypes::WIREBLOCK && cell->CanGoInto();
         }
     }

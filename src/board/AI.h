@@ -64,10 +64,16 @@ private:
     bool RefusedSwap(int moverRow, int moverCol, int targetRow, int targetCol) const;
 
     static constexpr int noPiece = -1;
+    // The grids have a border as wide as the patterns reach past the board, holding no piece,
+    // so the patterns read them without bounds checks.
+    static constexpr int gridMargin = 2;
+    size_t GridIndex(int row, int col) const {
+        return static_cast<size_t>((row + gridMargin) * (maxCol + 2 * gridMargin) + col + gridMargin);
+    }
     int maxRow = 0;
     int maxCol = 0;
     std::vector<int> colourGrid;
-    std::vector<bool> movableGrid;
+    std::vector<char> movableGrid;
     std::vector<ItemsTypes> kindGrid;
 };
 
