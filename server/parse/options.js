@@ -1,8 +1,8 @@
 'use strict';
 // Parse Server's configuration for one state folder.
 const path = require('node:path');
-const { RedisCacheAdapter } = require('parse-server');
 const { definitions } = require('./schema');
+const { RevocationSafeCache } = require('./RevocationSafeCache');
 
 function parseOptions({ secrets, settings, ports, serverURL, redisSocket }) {
   const db = encodeURIComponent(secrets.db_password);
@@ -13,7 +13,7 @@ function parseOptions({ secrets, settings, ports, serverURL, redisSocket }) {
     databaseURI: `postgres://postgres:${db}@127.0.0.1:${ports.postgres}/sugarloop`,
     serverURL,
     // One cache for every instance: a session logged out on one is gone on all at once.
-    cacheAdapter: new RedisCacheAdapter({ socket: { path: redisSocket } }),
+    cacheAdapter: new RevocationSafeCache({ socket: { path: redisSocket } }),
     cloud: path.join(__dirname, 'cloud', 'main.js'),
     schema: {
       definitions,

@@ -21,10 +21,12 @@
 #include "services/AnalyticsInfo.h"
 #include "services/GameAnalytics.h"
 #include "services/ShowRewardedVideoScript1.h"
+#include "social/FacebookManager.h"
 #include "social/SocialController.h"
 #include "social/UserUpdatedData.h"
 #include "ui/AccountPicker.h"
 #include "ui/DeviceLoginPanel.h"
+#include "ui/InvitePanel.h"
 #include "ui/CanvasGlobalUI.h"
 #include "ui/LevelsMap.h"
 #include "ui/MenuPanels.h"
@@ -65,7 +67,9 @@ GameServices::GameServices(World& world, Settings given, const std::filesystem::
 GameServices::~GameServices() { analytics.forward = nullptr; }
 
 void GameServices::Attach(BoardScene& scene, NativeDialogs& dialogs) {
-    world.CreateObject("InitScript").AddComponent<InitScript>(calendar, notifications);
+    auto& profile = world.CreateObject("InitScript").AddComponent<InitScript>(calendar, notifications);
+    profile.network = &reachability;
+    profile.dialogs = &dialogs;
     GameObject& ads = world.CreateObject("Advertising");
     auto& sdk = ads.AddComponent<LocalAdvertising>(settings);
     world.CreateObject("AdsManager").AddComponent<AdsManager>(sdk, reachability, settings);
@@ -123,6 +127,11 @@ void GameServices::AttachSocial(NativeDialogs& dialogs) {
     auto& social = world.CreateObject("SocialController")
                        .AddComponent<SocialController>(SocialController::Services{*socialNetwork, *cloud, reachability, dialogs, pictures});
     SocialPanels::Build(world, social, reachability, dialogs);
+    auto& facebook = world.CreateObject("FacebookManager").AddComponent<FacebookManager>(*socialNetwork, reachability, pictures);
+    facebook.sharePageUrl = settings.sharePageUrl;
+    facebook.sharePictureUrl = settings.sharePictureUrl;
+    if (InitScript::Instance) InitScript::Instance->shareLevel = [&facebook] { facebook.Share(); };
+    InvitePanel::Build(world, *socialNetwork, pictures, [&social] { social.LoginToFacebook(); });
     // The scene as it starts: the main menu, with the map read again from the emptied profile.
     social.reloadScene = [] {
         if (LevelManager::THIS) LevelManager::THIS->gameStatus(GameState::MainMenu);

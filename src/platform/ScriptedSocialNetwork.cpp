@@ -35,7 +35,19 @@ void ScriptedSocialNetwork::ShareLink(const SocialShareLink& link, Callback done
 
 void ScriptedSocialNetwork::SendAppRequest(const SocialAppRequest& request, Callback done) {
     appRequests.push_back(request);
+    if (holdAppRequests) {
+        heldAppRequests.push_back(std::move(done));
+        return;
+    }
     Answer(std::move(done), SocialResult::Reply(R"({"request":"scripted"})"));
+}
+
+bool ScriptedSocialNetwork::AnswerAppRequest(SocialResult result) {
+    if (heldAppRequests.empty()) return false;
+    Callback done = std::move(heldAppRequests.front());
+    heldAppRequests.pop_front();
+    Answer(std::move(done), std::move(result));
+    return true;
 }
 
 void ScriptedSocialNetwork::LogOut() {

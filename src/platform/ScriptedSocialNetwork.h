@@ -37,6 +37,10 @@ public:
     std::vector<SocialShareLink> shares;
     std::vector<SocialAppRequest> appRequests;
     int logouts = 0;
+    // While set, app requests wait for AnswerAppRequest instead of being answered at once.
+    bool holdAppRequests = false;
+    // Answers the oldest app request still waiting; false when none waits.
+    bool AnswerAppRequest(SocialResult result);
 
 private:
     struct ScriptedLogin {
@@ -46,6 +50,7 @@ private:
 
     std::deque<ScriptedLogin> scriptedLogins;
     std::map<std::string, std::deque<SocialResult>> scriptedGraph;
+    std::deque<Callback> heldAppRequests;
 };
 
 }  // namespace sugarloop

@@ -201,6 +201,8 @@ Settings Settings::Parse(std::string_view text, std::string* error) {
         social->Text("graph_url", settings.socialGraphUrl);
         social->Text("app_id", settings.socialAppId);
         social->Text("client_token", settings.socialClientToken);
+        social->Text("share_page_url", settings.sharePageUrl);
+        social->Text("share_picture_url", settings.sharePictureUrl);
     }
     CheckSocial(settings, faults);
     if (!faults.empty() && error != nullptr) {

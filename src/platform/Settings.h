@@ -54,6 +54,9 @@ public:
     // The game's public identifiers with the Graph host (no secret: every copy of the game holds them).
     std::string socialAppId = "sugarloop";
     std::string socialClientToken;
+    // What a shared level links to: the game's own page and picture.
+    std::string sharePageUrl = "https://sugarloop.example/share";
+    std::string sharePictureUrl = "https://sugarloop.example/share.png";
 
     // The override when given (--config); else $XDG_CONFIG_HOME/sugarloop/settings.json; else
     // ~/.config/sugarloop/settings.json.

@@ -34,6 +34,11 @@ GameObject* UIEventSystem::Raycast(Vector3 canvasPoint) const {
     return nullptr;
 }
 
+void UIEventSystem::CancelPress() {
+    if (auto* target = pressedTarget.Get()) target->SetPressed(false);
+    pressedTarget = nullptr;
+}
+
 void UIEventSystem::Update() {
     const Input& input = world().input;
     const Vector3 point = UICanvas::ScreenToCanvas(world(), input.mousePosition());

@@ -25,6 +25,8 @@ public:
     bool PressTakenByUI() const { return pressTaken; }
     // The topmost object under a canvas point that takes the pointer, or null.
     GameObject* Raycast(Vector3 canvasPoint) const;
+    // The press under way clicks nothing when it ends (a list dragged under the finger took it).
+    void CancelPress();
 
 private:
     Handle<Selectable> pressedTarget;

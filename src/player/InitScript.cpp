@@ -9,6 +9,8 @@
 #include "level/LevelManager.h"
 #include "platform/CalendarClock.h"
 #include "platform/GameObject.h"
+#include "platform/NativeDialogs.h"
+#include "platform/NetworkReachability.h"
 #include "platform/Notifications.h"
 #include "platform/World.h"
 #include "player/BoostKey.h"
@@ -272,6 +274,14 @@ void InitScript::CheckRewardedAds(int iValue) {
 // ---- Levels
 
 std::string InitScript::GetLevelKey(int number) { return ProfileKeys::LevelStars(number); }
+
+void InitScript::Share() {
+    if (!network || !network->IsReachable()) {
+        if (dialogs) dialogs->ShowMessage("Network", "No Internet Access");
+        return;
+    }
+    if (shareLevel) shareLevel();
+}
 
 void InitScript::SaveLevelStarsCount(int level, int starsCount) { Prefs().SetInt(GetLevelKey(level), starsCount); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ namespace sugarloop {
 
 class CalendarClock;
 class GameObject;
+class NativeDialogs;
+class NetworkReachability;
 class Notifications;
 class PlayerPrefs;
 
@@ -101,6 +104,13 @@ public:
     void CheckRewardedAds(int iValue);
 
     // ---- Levels
+    // Whether the network answers, where to say it does not, and the social network's share of
+    // the level (scene wiring); without a network sharing counts as offline.
+    NetworkReachability* network = nullptr;
+    NativeDialogs* dialogs = nullptr;
+    std::function<void()> shareLevel;
+    // The win panel's share button: with no network the native message, else the level's share.
+    void Share();
     static std::string GetLevelKey(int number);
     void SaveLevelStarsCount(int level, int starsCount);
 

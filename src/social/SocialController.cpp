@@ -82,12 +82,12 @@ void SocialController::ShowLoading(bool shown) {
 
 void SocialController::SendUserBoostData(std::string_view key, std::string_view value) {
     if (!loggedIn || cloud == nullptr) return;
-    StartCoroutine(saveUserData(std::string(key), std::string(value)));
+    saveUserData(key, value);
 }
 
 void SocialController::SendUserOtherData(std::string_view key, const OtherData& value) {
     if (!loggedIn || cloud == nullptr) return;
-    StartCoroutine(SaveUserOtherData(std::string(key), value));
+    SaveUserOtherData(key, value);
 }
 
 void SocialController::SendUserLevelData(int level, int score, int stars) {

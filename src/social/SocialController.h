@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ class GameObject;
 class NativeDialogs;
 class NetworkReachability;
 class PictureDownloader;
+class PlayerFieldBatch;
 class SocialNetwork;
 struct SocialResult;
 
@@ -130,14 +132,18 @@ private:
     Routine RunAndWait(std::string name, Routine routine);
 
     // The uploads (SocialControllerSaves.cpp).
-    Routine saveUserData(std::string key, std::string value);
-    Routine SaveUserOtherData(std::string key, OtherData value);
+    void saveUserData(std::string_view key, std::string_view value);
+    void SaveUserOtherData(std::string_view key, const OtherData& value);
     // The level's record keeps the best score: raised when the new score is higher, made when
     // there is none. Counts toward completedHits once its requests have ended.
     Routine SaveScore(int level, int score, int stars);
-    // Sets the field on every record of the player and saves them; with `createWhenNone` a
-    // player without a record gets a new one (its extra values from a map value).
-    Routine SetPlayerField(std::string key, CloudValue value, bool createWhenNone);
+    // Queues a field for the player's record; the fields queued in one frame go up together.
+    // With `createWhenNone` a player without a record gets a new one (its extra values from a
+    // map value).
+    void QueuePlayerField(std::string_view key, CloudValue value, bool createWhenNone);
+    // At the end of the frame: sets the batch's fields on every record of its player and saves
+    // them, making the record first when the batch asks for it and there is none.
+    Routine SendPlayerFields(std::shared_ptr<PlayerFieldBatch> batch);
     // Waits for every save, logging the failed ones.
     Routine AllSaved(std::vector<CloudTask<CloudObject>> saves);
     // The current cloud user's id; empty when nobody is logged in to the cloud.
@@ -164,6 +170,8 @@ private:
     PictureDownloader* pictures = nullptr;
     bool loggedIn = false;
     int uploadsRunning = 0;
+    // The batch this frame's field pushes join, held by its routine until it has left.
+    std::weak_ptr<PlayerFieldBatch> pendingFields;
 };
 
 }  // namespace sugarloop

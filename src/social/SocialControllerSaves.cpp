@@ -1,10 +1,11 @@
-// The uploads to the player's cloud records: one field, the extra values, one level's result.
+// The uploads to the player's cloud records: the fields of one frame, one level's result.
 #include <spdlog/spdlog.h>
 
 #include "platform/CloudStore.h"
 #include "platform/Wait.h"
 #include "platform/World.h"
 #include "player/ProfileKeys.h"
+#include "social/PlayerFieldBatch.h"
 #include "social/SocialController.h"
 #include "social/UserUpdatedData.h"
 
@@ -41,33 +42,44 @@ CloudRecords::Inventory SocialController::StartingInventory() const {
     return inventory;
 }
 
-Routine SocialController::saveUserData(std::string key, std::string value) {
-    co_await SetPlayerField(std::move(key), std::move(value), false);
+void SocialController::saveUserData(std::string_view key, std::string_view value) {
+    QueuePlayerField(key, std::string(value), false);
 }
 
-Routine SocialController::SaveUserOtherData(std::string key, OtherData value) {
-    co_await SetPlayerField(std::move(key), CloudRecords::AdditionalData(value), true);
+void SocialController::SaveUserOtherData(std::string_view key, const OtherData& value) {
+    QueuePlayerField(key, CloudRecords::AdditionalData(value), true);
 }
 
-Routine SocialController::SetPlayerField(std::string key, CloudValue value, bool createWhenNone) {
-    UploadCount counted(uploadsRunning);
+void SocialController::QueuePlayerField(std::string_view key, CloudValue value, bool createWhenNone) {
     const std::string userId = CloudUserId();
-    if (userId.empty()) co_return;
-    const auto find = cloud->Find(CloudRecords::PlayerDataOf(userId));
+    if (userId.empty()) return;
+    std::shared_ptr<PlayerFieldBatch> batch = pendingFields.lock();
+    if (!batch || !batch->IsOpen() || batch->UserId() != userId) {
+        batch = std::make_shared<PlayerFieldBatch>(userId);
+        pendingFields = batch;
+        StartCoroutine(SendPlayerFields(batch));
+    }
+    batch->Add(key, std::move(value), createWhenNone);
+}
+
+Routine SocialController::SendPlayerFields(std::shared_ptr<PlayerFieldBatch> batch) {
+    UploadCount counted(uploadsRunning);
+    // The pushes of a change come in one frame (the inventory, a life with its refill time).
+    co_await EndOfFrame{};
+    batch->Close();
+    const auto find = cloud->Find(CloudRecords::PlayerDataOf(batch->UserId()));
     while (!find.IsCompleted()) co_await NextFrame{};
     if (find.IsFaulted()) {
-        spdlog::warn("cloud: \"{}\" not sent: {}", key, find.Error());
+        spdlog::warn("cloud: {} not sent: {}", batch->Keys(), find.Error());
         co_return;
     }
     std::vector<CloudObject> records = find.Result();
-    if (records.empty() && createWhenNone) {
-        const CloudMap* extra = value.Map();
-        records.push_back(CloudRecords::NewPlayerData(StartingInventory(), facebookUserId, userId,
-                                                      extra != nullptr ? *extra : CloudMap{}));
+    if (records.empty() && batch->CreatesWhenNone()) {
+        records.push_back(CloudRecords::NewPlayerData(StartingInventory(), facebookUserId, batch->UserId(), batch->NewRecordExtra()));
     }
     std::vector<CloudTask<CloudObject>> saves;
     for (CloudObject& record : records) {
-        record.Set(key, value);
+        batch->ApplyTo(record);
         saves.push_back(cloud->Save(record));
     }
     co_await AllSaved(std::move(saves));

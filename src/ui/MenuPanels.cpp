@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/World.h"
+#include "player/InitScript.h"
 #include "ui/AnimationManager.h"
 #include "ui/Counter_.h"
 #include "ui/PanelActions.h"
@@ -139,6 +140,15 @@ void BuildMenuComplete(World& world, GameObject& panel, AnimationManager& contro
     UiNode::TextButton(world, "NextLevel", *card, {140, 190, 0}, "button_green", "Next",
                        [&controller] { controller.NextLevel_Replay("NextLevel"); }, pairWidth);
     UiNode::TextButton(world, "Continue", *card, {0, 320, 0}, "button_orange", "Map", [&controller] { controller.CloseMenu(); });
+    // Shown only to a player logged in and online.
+    GameObject& share = UiNode::IconButton(world, "Share", *card, {-225, 320, 0}, 100, "button_share", [] {
+        PanelActions::Click();
+        if (InitScript::Instance) InitScript::Instance->Share();
+    });
+    share.AddComponent<GUIEvents>();
+    share.SetActive(false);
+    UiNode::IconButton(world, "Invite", *card, {225, 320, 0}, 100, "button_invite", [&controller] { controller.InviteFriendsMenu(); })
+        .SetActive(false);
 }
 
 void BuildSettings(World& world, GameObject& panel, AnimationManager& controller) {

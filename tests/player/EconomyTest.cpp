@@ -43,6 +43,7 @@ TEST_F(Economy, WithoutLivesNothingIsSpentButTheCountIsStillPushed) {
     const int saves = prefs.SaveCount();
     const size_t before = BoostPushes().size();
     profile->SpendLife(1);
+    Frames();
 
     EXPECT_EQ(InitScript::Lifes, 0);
     EXPECT_EQ(prefs.SaveCount(), saves);
@@ -60,6 +61,8 @@ TEST_F(Economy, ARewardedLifeAboveTheCapLastsUntilTheNextRead) {
 
     EXPECT_EQ(profile->GetLife(), 5);
     EXPECT_EQ(prefs.Durable().GetInt("Lifes"), 5);
+    Frames();  // the pushes of a frame leave at its end
+    ASSERT_FALSE(BoostPushes().empty());
     EXPECT_EQ(BoostPushes().back(), (Field{"Lifes_", "5"}));
 }
 
@@ -103,6 +106,7 @@ TEST_F(Economy, ABoosterPackIsPaidThenStockedWithTwoPushes) {
     world->RecordedAudio().Clear();
 
     ASSERT_TRUE(profile->BuyBoostPack(BoostType::Bomb, 10, 3));
+    Frames();
 
     EXPECT_EQ(InitScript::Gems, 15);
     EXPECT_EQ(prefs.Durable().GetInt("Gems"), 15);
@@ -120,11 +124,13 @@ TEST_F(Economy, APurchaseWithTooFewGemsSpendsNothing) {
     profile->lifes(0);
     for (const auto& [name, buy] : purchases) {
         InitScript::Gems = 9;  // one short of refilling five lives
+        Frames();
         const size_t pushes = BoostPushes().size();
         const int saves = prefs.SaveCount();
         world->RecordedAudio().Clear();
 
         EXPECT_FALSE(buy(*profile)) << name;
+        Frames();
         EXPECT_EQ(InitScript::Gems, 9) << name;
         EXPECT_EQ(InitScript::Lifes, 0) << name;
         EXPECT_EQ(profile->BoostCount(BoostType::Stripes), 2) << name;
@@ -170,6 +176,8 @@ TEST_F(Economy, CurrencyCountsStopAtTheirLimit) {
 TEST_F(Economy, UsingABoosterWithoutStockChangesNothing) {
     for (int i = 0; i < 3; ++i) profile->SpendBoost(BoostType::Hand);
     EXPECT_EQ(profile->BoostCount(BoostType::Hand), 0);
+    Frames();
+    ASSERT_FALSE(BoostPushes().empty());
     EXPECT_EQ(BoostPushes().back(), (Field{"Boost_6", "0"}));
 }
 

@@ -161,9 +161,11 @@ TEST_F(ProfileStore, DataResetRestoresTheEconomyButNotTheBoostersAndPushesNothin
     profile->SpendGems(20);
     profile->SpendLife(1);
     prefs.SetInt("Music", 0);
+    Frames();
     const size_t pushes = BoostPushes().size();
 
     profile->DataReset();
+    Frames();
 
     EXPECT_EQ(InitScript::Lifes, 5);
     EXPECT_EQ(InitScript::Gems, 20);

@@ -33,7 +33,8 @@ TEST(SettingsTest, ReadsEveryServiceIdentifier) {
         "cloud": {"backend": "parse", "server_url": "http://127.0.0.1:1337/parse", "app_id": "sugarloop-test",
                   "embedded_path": "/tmp/shared-cloud.sqlite"},
         "social": {"backend": "graph", "graph_url": "http://127.0.0.1:4040", "graph_file": "/tmp/graph.json",
-                   "app_id": "game-7", "client_token": "public-7"}})");
+                   "app_id": "game-7", "client_token": "public-7", "share_page_url": "https://game.example/level",
+                   "share_picture_url": "https://game.example/level.png"}})");
     std::string error;
     Settings s = Settings::Load(path, &error);
     EXPECT_TRUE(error.empty()) << error;
@@ -59,6 +60,8 @@ TEST(SettingsTest, ReadsEveryServiceIdentifier) {
     EXPECT_EQ(s.socialGraphFile, "/tmp/graph.json");
     EXPECT_EQ(s.socialAppId, "game-7");
     EXPECT_EQ(s.socialClientToken, "public-7");
+    EXPECT_EQ(s.sharePageUrl, "https://game.example/level");
+    EXPECT_EQ(s.sharePictureUrl, "https://game.example/level.png");
 }
 
 struct BadCase {

@@ -21,7 +21,7 @@ TEST_F(SocialUploads, NothingGoesUpWhileNobodyIsLoggedIn) {
     EXPECT_EQ(SocialController::completedHits, 0);
 }
 
-TEST_F(SocialUploads, TheFirstExtraValuesMakeTheWholeRecordAndFieldsThenGoUpOneByOne) {
+TEST_F(SocialUploads, TheFirstExtraValuesMakeTheWholeRecordAndLaterPushesUpdateIt) {
     world.Prefs().SetInt("Bomb", 4);
     world.Prefs().SetInt("Gems", 33);
     world.Prefs().SetInt("CurrentUnlockedLevel", 12);
@@ -172,19 +172,43 @@ TEST_F(SocialUploads, TheUploadAfterLoginSendsTheFirstLevelsThenBlocksOfAHundred
     social->cloud = &cloud;
 }
 
-TEST_F(SocialUploads, TheInventoryGoesUpInItsOrderAfterTheExtraValues) {
+// The inventory's twelve pushes of one frame go up as one find and one save of the record, the
+// first of them making it with the profile's values of that moment.
+TEST_F(SocialUploads, TheInventoryOfOneFrameGoesUpAsOneFindAndOneSave) {
+    Frames();  // the controller reads the profile's counts (the new record's) as it first runs
     LogIn();
     world.Prefs().SetInt("CurrentUnlockedLevel", 1);
+    world.Prefs().SetInt("Gems", 17);
     InitScript::otherData["NextLifeTime"] = "2026-12-23T10:00:00+00:00";
-    merge->UpdateDataOnFbLogin();  // no record yet: the extra values make it
+    const std::vector<std::string> inventory{"AdditionalData", "Boost_0", "Boost_1", "Boost_2", "Boost_3", "Boost_4", "Boost_5",
+                                             "Boost_6", "Boost_7", "Gems_", "Lifes_", "UserLevels_"};
+    struct Step {
+        int gems, bombs;
+    };
+    for (const Step step : {Step{17, 0}, Step{21, 2}}) {
+        world.Prefs().SetInt("Gems", step.gems);
+        world.Prefs().SetInt("Bomb", step.bombs);
+        const size_t writes = cloud.Writes().size();
+        const int finds = cloud.Finds(), saves = cloud.Saves();
+        merge->SetBoosterdatatoServer();
+        EXPECT_EQ(cloud.Finds(), finds) << "nothing leaves before the end of the frame";
+        Frames();
+        EXPECT_EQ(cloud.Finds() - finds, 1) << step.gems;
+        EXPECT_EQ(cloud.Saves() - saves, 1) << step.gems;
+        std::set<std::string> sent;
+        for (size_t i = writes; i < cloud.Writes().size(); ++i) sent.insert(cloud.Writes()[i].key);
+        for (const std::string& key : inventory) EXPECT_TRUE(sent.count(key)) << key << " at " << step.gems;
+        const auto records = Stored("playerdata");
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].Get("Gems_"), CloudValue(std::to_string(step.gems)));
+        EXPECT_EQ(records[0].Get("Boost_4"), CloudValue(std::to_string(step.bombs)));
+    }
+
+    // A field pushed twice in a frame goes up once, with its last value.
+    social->SendUserBoostData("Gems_", "30");
+    social->SendUserBoostData("Gems_", "29");
     Frames();
-    const size_t first = cloud.Writes().size();
-    merge->SetBoosterdatatoServer();
-    Frames();
-    std::vector<std::string> keys;
-    for (size_t i = first; i < cloud.Writes().size(); ++i) keys.push_back(cloud.Writes()[i].key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"AdditionalData", "Boost_4", "Boost_6", "Boost_0", "Boost_7", "Boost_3", "Boost_5",
-                                              "Boost_2", "Boost_1", "Lifes_", "Gems_", "UserLevels_"}));
+    EXPECT_EQ(Stored("playerdata")[0].Get("Gems_"), CloudValue("29"));
 }
 
 // Friends are found by their exact ids: an id that contains a friend's, or one that would be

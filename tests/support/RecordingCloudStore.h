@@ -21,6 +21,9 @@ public:
     explicit RecordingCloudStore(std::shared_ptr<CloudStore> cloud) : cloud(std::move(cloud)) {}
 
     const std::vector<Write>& Writes() const { return writes; }
+    // Requests sent, by kind.
+    int Saves() const { return saves; }
+    int Finds() const { return finds; }
 
     CloudTask<CloudObject> LogIn(const CloudAuth& auth) override { return cloud->LogIn(auth); }
     std::optional<CloudObject> CurrentUser() const override { return cloud->CurrentUser(); }
@@ -29,13 +32,19 @@ public:
         for (const auto& [key, value] : object.Fields()) {
             if (object.IsNew() || object.IsDirty(key)) writes.push_back({object.ClassName(), key, value});
         }
+        ++saves;
         return cloud->Save(object);
     }
-    CloudTask<std::vector<CloudObject>> Find(const CloudQuery& query) override { return cloud->Find(query); }
+    CloudTask<std::vector<CloudObject>> Find(const CloudQuery& query) override {
+        ++finds;
+        return cloud->Find(query);
+    }
 
 private:
     std::shared_ptr<CloudStore> cloud;
     std::vector<Write> writes;
+    int saves = 0;
+    int finds = 0;
 };
 
 }  // namespace sugarloop

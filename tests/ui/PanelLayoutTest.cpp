@@ -11,6 +11,12 @@
 #include "platform/Text.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextCache.h"
+#include "platform/MemoryCloudStore.h"
+#include "platform/RecordingNativeDialogs.h"
+#include "platform/ScriptedReachability.h"
+#include "platform/ScriptedSocialNetwork.h"
+#include "social/SocialController.h"
+#include "ui/InvitePanel.h"
 #include "ui/MenuFixture.h"
 #include "ui/PanelLayout.h"
 
@@ -21,7 +27,16 @@ namespace {
 // drawn with the game's fonts at the window sizes players use, stays inside its box.
 class PanelLayoutTest : public MenuFlow {
 protected:
-    PanelLayoutTest() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+    PanelLayoutTest() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        // The invite panel with a list of friends, as a logged-in player opens it.
+        network.SetSavedLogin({"100000000000001", "token", {}});
+        network.QueueGraph("me/invitable_friends",
+                           SocialResult::Reply(R"({"data": [{"id": "1", "name": "Bartholomew Featherstonehaugh"}, {"id": "2", "name": "Leo"}]})"));
+        InvitePanel::Build(world(), network, nullptr, nullptr);
+        world().CreateObject("SocialController").AddComponent<SocialController>(
+            SocialController::Services{network, cloud, reachability, dialogs});
+    }
 
     std::vector<GameObject*> Panels() {
         std::vector<GameObject*> panels = world().Find("CanvasGlobal")->Children();
@@ -37,6 +52,11 @@ protected:
         world().Advance(0.6f);
     }
 
+    ScriptedSocialNetwork network;
+    MemoryCloudStore cloud;
+    ScriptedReachability reachability;
+    RecordingNativeDialogs dialogs;
+
     static void EachLabel(const GameObject& object, const std::function<void(const GameObject&, const Text&)>& visit) {
         if (!object.activeInHierarchy()) return;
         if (const auto* text = object.GetComponent<Text>(); text && text->enabled && !text->text.empty()) visit(object, *text);
@@ -49,6 +69,7 @@ TEST_F(PanelLayoutTest, NoPartOfAPanelCrossesItsFrame) {
         Show(*panel);
         for (const std::string& fault : PanelLayout::Overflows(*panel)) ADD_FAILURE() << fault;
     }
+    EXPECT_EQ(Panel("FacebookInviteMenu")->Find("Image/Friends/Rows")->Children().size(), 2u) << "the invite panel was shown with its friends";
 }
 
 TEST_F(PanelLayoutTest, TheRuleBringsAStrayButtonBackInsideItsCard) {

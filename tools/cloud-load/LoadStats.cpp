@@ -6,16 +6,24 @@
 
 namespace sugarloop::tools {
 
-void LoadStats::Succeeded(Duration latency) {
+void LoadStats::Succeeded(const std::string& request, Duration latency) {
     std::lock_guard lock(mutex);
     latencies.push_back(latency);
+    latenciesByKind[request].push_back(latency);
 }
 
-void LoadStats::Failed(Duration latency, const std::string& error) {
+void LoadStats::Failed(const std::string& request, Duration latency, const std::string& error) {
     std::lock_guard lock(mutex);
     latencies.push_back(latency);
+    latenciesByKind[request].push_back(latency);
     ++errors;
     ++kinds[Kind(error)];
+}
+
+void LoadStats::SocialLoginFailed() {
+    std::lock_guard lock(mutex);
+    ++errors;
+    ++kinds["social login"];
 }
 
 long long LoadStats::Requests() const {
@@ -33,12 +41,20 @@ std::map<std::string, long long> LoadStats::ErrorsByKind() const {
     return kinds;
 }
 
-double LoadStats::PercentileMs(double fraction) const {
+std::map<std::string, long long> LoadStats::RequestsByKind() const {
     std::lock_guard lock(mutex);
-    if (latencies.empty()) return 0;
-    const auto rank = static_cast<size_t>(std::ceil(fraction * static_cast<double>(latencies.size()))) - 1;
-    const auto at = latencies.begin() + static_cast<std::ptrdiff_t>(std::min(rank, latencies.size() - 1));
-    std::nth_element(latencies.begin(), at, latencies.end());
+    std::map<std::string, long long> counts;
+    for (const auto& [request, durations] : latenciesByKind) counts[request] = static_cast<long long>(durations.size());
+    return counts;
+}
+
+double LoadStats::PercentileMs(double fraction, const std::string& request) const {
+    std::lock_guard lock(mutex);
+    std::vector<Duration>& chosen = request.empty() ? latencies : latenciesByKind[request];
+    if (chosen.empty()) return 0;
+    const auto rank = static_cast<size_t>(std::ceil(fraction * static_cast<double>(chosen.size()))) - 1;
+    const auto at = chosen.begin() + static_cast<std::ptrdiff_t>(std::min(rank, chosen.size() - 1));
+    std::nth_element(chosen.begin(), at, chosen.end());
     return std::chrono::duration<double, std::milli>(*at).count();
 }
 

@@ -30,7 +30,7 @@ public:
 
 private:
     template <typename T>
-    CloudTask<T> Measured(CloudTask<T> task, std::function<void(bool)> then = {});
+    CloudTask<T> Measured(std::string request, CloudTask<T> task, std::function<void(bool)> then = {});
 
     LoadStats& stats;
     PlayerLedger& ledger;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <spdlog/spdlog.h>
+
 #include "platform/GameObject.h"
 #include "platform/http/ParseCloudStore.h"
 #include "player/BoostKey.h"
@@ -20,10 +22,12 @@ constexpr float FrameSeconds = 0.016f;
 
 SimulatedPlayer::SimulatedPlayer(int number, const std::string& runTag, const Connection& connection, const Plan& plan,
                                  LoadStats& stats, CalendarClock& calendar)
-    : authId(runTag + "-" + std::to_string(number)),
+    : authId(connection.graph ? AccountId(connection.firstAccount + number) : runTag + "-" + std::to_string(number)),
       connection(connection),
       plan(plan),
       random(static_cast<std::mt19937::result_type>(number) * 7919u + 17u),
+      stats(stats),
+      calendar(calendar),
       store(nullptr, stats, ledger),
       world(static_cast<uint32_t>(number) + 1u),
       server(static_cast<size_t>(number) % connection.servers.size()) {
@@ -64,8 +68,29 @@ void SimulatedPlayer::Advance(bool mayPlay) {
     }
 }
 
+std::optional<CloudAuth> SimulatedPlayer::Credentials() {
+    if (!connection.graph) return CloudAuth{"anonymous", authId, {}, {}};
+    // Once per player: the token lasts, and later cloud logins carry it again, as the game's do.
+    if (!socialLogin) socialLogin = std::make_unique<GraphLogin>(*connection.graph, authId, world.Prefs(), calendar, *connection.browser);
+    socialLogin->Poll();
+    if (!socialLogin->Finished()) return std::nullopt;
+    const std::optional<SocialAccessToken> token = socialLogin->Token();
+    if (!token) {
+        spdlog::warn("player {}: {}", authId, socialLogin->Error());
+        stats.SocialLoginFailed();
+        socialLogin.reset();
+        Retry();
+        return std::nullopt;
+    }
+    return CloudAuth{"facebook", token->userId, token->tokenString, token->expirationTime};
+}
+
 void SimulatedPlayer::AdvanceLogIn() {
-    if (!login) login = store.LogIn({"anonymous", authId, {}, {}});
+    if (!login) {
+        const std::optional<CloudAuth> auth = Credentials();
+        if (!auth) return;
+        login = store.LogIn(*auth);
+    }
     if (!login->IsCompleted()) return;
     const bool ok = !login->IsFaulted();
     if (ok) userId = login->Result().ObjectId();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GraphLogin.h"
 #include "MeasuredCloudStore.h"
 #include "PlayerLedger.h"
 #include "platform/CloudTask.h"
@@ -14,6 +15,7 @@
 
 namespace sugarloop {
 class CalendarClock;
+class HttpClient;
 class SocialController;
 class UserUpdatedData;
 }  // namespace sugarloop
@@ -21,7 +23,8 @@ class UserUpdatedData;
 namespace sugarloop::tools {
 
 // One headless player: a scene of its own with the game's SocialController and UserUpdatedData
-// over its own session, logging in anonymously, playing levels with random results and sending
+// over its own session, logging in with its account on the Graph host (or anonymously without
+// one), playing levels with random results and sending
 // each result and the inventory through the game's uploads. A round whose requests failed is
 // mended the way the game does it: log in again (on the next server, as a load balancer would
 // send it) and run the upload after login. Driven one frame at a time from the main thread.
@@ -38,13 +41,22 @@ public:
         std::vector<std::string> servers;
         std::string appId;
         double timeoutSeconds = 10;
+        // The Graph host the players log in with, and the approvals' browser; none: anonymous logins.
+        std::optional<GraphLogin::Host> graph;
+        HttpClient* browser = nullptr;
+        // Player n logs in as the Graph account AccountId(firstAccount + n).
+        int firstAccount = 0;
     };
+    // The Graph accounts of load players, as --write-graph makes them.
+    static std::string AccountId(int number) { return "player-" + std::to_string(number); }
 
     SimulatedPlayer(int number, const std::string& runTag, const Connection& connection, const Plan& plan,
                     LoadStats& stats, CalendarClock& calendar);
     SimulatedPlayer(const SimulatedPlayer&) = delete;
     SimulatedPlayer& operator=(const SimulatedPlayer&) = delete;
 
+    // The first login waits this long.
+    void StartAfter(std::chrono::milliseconds delay) { nextAction = std::chrono::steady_clock::now() + delay; }
     // One frame; with `mayPlay` false no new level is started and the player ends once settled.
     void Advance(bool mayPlay);
 
@@ -58,6 +70,8 @@ private:
     enum class Phase { LogIn, Settling, Playing, Done, GaveUp };
 
     void AdvanceLogIn();
+    // What the cloud login carries: the social login's token once it has one, or an anonymous id.
+    std::optional<CloudAuth> Credentials();
     void AdvanceSettling();
     void PlayLevel();
     // After a failed round: the next server, a pause, and a login again; or the end.
@@ -68,6 +82,8 @@ private:
     const Connection connection;
     const Plan plan;
     std::mt19937 random;
+    LoadStats& stats;
+    CalendarClock& calendar;
 
     PlayerLedger ledger;
     MeasuredCloudStore store;
@@ -76,6 +92,7 @@ private:
     UserUpdatedData* merge = nullptr;
 
     Phase phase = Phase::LogIn;
+    std::unique_ptr<GraphLogin> socialLogin;
     std::optional<CloudTask<CloudObject>> login;
     bool firstLogin = true;
     size_t server;

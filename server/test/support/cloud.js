@@ -18,13 +18,15 @@ function instanceUrl(instance) {
   return instance === 1 ? parseUrl : `http://127.0.0.1:${port(`parse-${instance}`)}/parse`;
 }
 
-async function parse(method, route, { body, session, query, instance = 1 } = {}) {
+// `master`: with the master key, as an operator's tools send it.
+async function parse(method, route, { body, session, query, instance = 1, master = false } = {}) {
   const url = new URL(`${instanceUrl(instance)}${route}`);
   for (const [key, value] of Object.entries(query || {})) {
     url.searchParams.set(key, typeof value === 'string' ? value : JSON.stringify(value));
   }
   const headers = { 'X-Parse-Application-Id': settings.app_id, 'Content-Type': 'application/json' };
   if (session) headers['X-Parse-Session-Token'] = session;
+  if (master) headers['X-Parse-Master-Key'] = readSecrets().master_key;
   const reply = await fetch(url, { method, headers, body: body === undefined ? undefined : JSON.stringify(body) });
   return { status: reply.status, body: await reply.json() };
 }

@@ -68,13 +68,18 @@ void EmbeddedSocialNetwork::GraphGet(const std::string& query, Callback done) {
 
 void EmbeddedSocialNetwork::ShareLink(const SocialShareLink& link, Callback done) {
     if (!token) return Answer(std::move(done), SocialResult::Error("not logged in"));
-    spdlog::info("social: {} shared \"{}\" ({})", token->userId, link.title, link.contentUrl);
+    // The log is this network's record of what was posted.
+    spdlog::info("social: {} shared \"{}\": \"{}\" ({}, picture {})", token->userId, link.title, link.description, link.contentUrl,
+                 link.pictureUrl);
     Answer(std::move(done), SocialResult::Reply(nlohmann::json{{"post_id", token->userId + "_shared"}}.dump()));
 }
 
 void EmbeddedSocialNetwork::SendAppRequest(const SocialAppRequest& request, Callback done) {
     if (!token) return Answer(std::move(done), SocialResult::Error("not logged in"));
-    spdlog::info("social: {} invited {} friends", token->userId, request.recipients.size());
+    std::string to;
+    for (const std::string& id : request.recipients) to += (to.empty() ? "" : ",") + id;
+    spdlog::info("social: {} invited {} friends: {} (\"{}\", \"{}\")", token->userId, request.recipients.size(), to, request.title,
+                 request.message);
     Answer(std::move(done), SocialResult::Reply(nlohmann::json{{"request", token->userId + "_invite"}, {"to", request.recipients}}.dump()));
 }
 

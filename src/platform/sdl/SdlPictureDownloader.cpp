@@ -28,14 +28,17 @@ void SdlPictureDownloader::Download(const std::string& url, PictureCallback done
 void SdlPictureDownloader::Start(std::string url, PictureCallback done, int attempt) {
     HttpCall call{"GET", url, {}, {}, true};
     http.Send(std::move(call), [this, url, done = std::move(done), attempt](HttpReply reply) {
-        queue.Post([this, url, done, attempt, reply = std::move(reply)] { Arrived(reply, url, done, attempt); });
+        // Decoding takes long enough to stall a frame, so the picture is checked here, on the
+        // HTTP worker, and only the verdict goes to the game thread.
+        std::string problem = !reply.error.empty() ? reply.error : !reply.Ok() ? "HTTP " + std::to_string(reply.status) : Check(reply.body);
+        queue.Post([this, url, done, attempt, reply = std::move(reply), problem = std::move(problem)] {
+            Arrived(reply, problem, url, done, attempt);
+        });
     });
 }
 
-void SdlPictureDownloader::Arrived(const HttpReply& reply, const std::string& url, PictureCallback done, int attempt) {
-    std::string problem = !reply.error.empty() ? reply.error
-                          : !reply.Ok()        ? "HTTP " + std::to_string(reply.status)
-                                               : Check(reply.body);
+void SdlPictureDownloader::Arrived(const HttpReply& reply, const std::string& problem, const std::string& url, PictureCallback done,
+                                   int attempt) {
     // Addresses of pictures carry no secret, but keep the log to where they point.
     const std::string where = url.substr(0, url.find('?'));
     if (problem.empty()) {

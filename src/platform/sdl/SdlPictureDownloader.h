@@ -41,7 +41,8 @@ private:
     };
 
     void Start(std::string url, PictureCallback done, int attempt);
-    void Arrived(const HttpReply& reply, const std::string& url, PictureCallback done, int attempt);
+    // `problem` is why the reply is no picture; empty when it is one.
+    void Arrived(const HttpReply& reply, const std::string& problem, const std::string& url, PictureCallback done, int attempt);
 
     PictureStore& store;
     const std::chrono::milliseconds backoff;
