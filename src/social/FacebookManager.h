@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/WorldLocal.h"
 
 namespace sugarloop {
 
@@ -13,7 +14,7 @@ class SocialNetwork;
 // The social network's side of the menus: sharing a finished level as a link post.
 class FacebookManager : public Component {
 public:
-    static inline FacebookManager* THIS = nullptr;
+    static inline WorldLocal<FacebookManager*> THIS = nullptr;
 
     // `pictures` may be none.
     FacebookManager(SocialNetwork& network, NetworkReachability& reachability, PictureDownloader* pictures)
