@@ -93,7 +93,7 @@ public:
         CloudRecords::ReadLevelResults(scores.Result());
         merge->GetBoosterdataFromServer(UserData::boosters, UserData::otherdata_Server);
         merge->GetLeveldataFromServer(UserData::levelStars, UserData::levelScores);
-        return UserData::levelScores.size() == ProfileLevel;
+        return UserData::levelScores->size() == ProfileLevel;
     }
 
 private:

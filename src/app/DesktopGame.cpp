@@ -222,7 +222,7 @@ void DesktopGame::PrintStats(const BoardScene& scene) const {
     const LevelManager* level = scene.level;
     if (!level) return;
     std::printf("stats: level %d state %d score %d lives %d\n", level->currentLevel, static_cast<int>(level->gameStatus()),
-                level->Score, InitScript::Lifes);
+                level->Score, InitScript::Lifes.Here());
     std::string open;
     for (const GameObject* panel : scene.canvasGlobal->Children()) {
         if (panel->activeSelf()) open += " " + panel->name;

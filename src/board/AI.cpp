@@ -9,7 +9,7 @@
 
 namespace sugarloop {
 
-AI* AI::THIS = nullptr;
+WorldLocal<AI*> AI::THIS = nullptr;
 
 void AI::Awake() { THIS = this; }
 
@@ -33,39 +33,44 @@ void AI::CheckSquare(Square* square, int COLOR, bool moveThis) {
 }
 
 int AI::ColourAt(int row, int col) const {
-    if (row < 0 || col < 0 || row >= maxRow || col >= maxCol) return noPiece;
-    return colourGrid[static_cast<size_t>(col + row * maxCol)];
+    return colourGrid[GridIndex(row, col)];
 }
 
 bool AI::MovableAt(int row, int col) const {
-    return row >= 0 && col >= 0 && row < maxRow && col < maxCol && movableGrid[static_cast<size_t>(col + row * maxCol)];
+    return movableGrid[GridIndex(row, col)] != 0;
 }
 
 bool AI::RefusedSwap(int moverRow, int moverCol, int targetRow, int targetCol) const {
-    const auto kind = [this](int row, int col) { return kindGrid[static_cast<size_t>(col + row * maxCol)]; };
+    const auto kind = [this](int row, int col) { return kindGrid[GridIndex(row, col)]; };
     const ItemsTypes mover = kind(moverRow, moverCol), target = kind(targetRow, targetCol);
     const auto blast = [](ItemsTypes t) { return t == ItemsTypes::PACKAGE || t == ItemsTypes::BOMB; };
     return (blast(mover) && target == ItemsTypes::INGREDIENT) || (mover == ItemsTypes::INGREDIENT && blast(target));
 }
 
+// The mover's offset from the target, then the two pieces it lines up with, in the order the
+// search tries them. Offsets off the board read as no piece.
+struct LinePattern {
+    int moverDc, moverDr, aDc, aDr, bDc, bDr;
+};
+
+namespace {
+constexpr LinePattern linePatterns[] = {
+    {0, 1, -1, 0, -2, 0}, {0, -1, -1, 0, -2, 0}, {0, 1, 1, 0, 2, 0},  {0, -1, 1, 0, 2, 0},
+    {1, 0, 0, -1, 0, -2}, {1, 0, 0, 1, 0, 2},    {-1, 0, 0, -1, 0, -2}, {-1, 0, 0, 1, 0, 2},
+    {-1, 0, 1, 0, 2, 0},  {1, 0, -1, 0, -2, 0},  {0, -1, 0, 1, 0, 2},  {0, 1, 0, -1, 0, -2},
+};
+}  // namespace
+
+bool AI::LineMatches(const LinePattern& p, int c, int r, int color) const {
+    const int mr = r + p.moverDr, mc = c + p.moverDc;
+    return ColourAt(mr, mc) == color && MovableAt(mr, mc) && ColourAt(r + p.aDr, c + p.aDc) == color &&
+           ColourAt(r + p.bDr, c + p.bDc) == color && !RefusedSwap(mr, mc, r, c);
+}
+
 bool AI::TryLinePatterns(int c, int r, int color) {
-    // The mover's offset from the target, then the two pieces it lines up with, in the order
-    // the search tries them. Offsets off the board read as no piece.
-    struct Pattern {
-        int moverDc, moverDr, aDc, aDr, bDc, bDr;
-    };
-    static constexpr Pattern patterns[] = {
-        {0, 1, -1, 0, -2, 0}, {0, -1, -1, 0, -2, 0}, {0, 1, 1, 0, 2, 0},  {0, -1, 1, 0, 2, 0},
-        {1, 0, 0, -1, 0, -2}, {1, 0, 0, 1, 0, 2},    {-1, 0, 0, -1, 0, -2}, {-1, 0, 0, 1, 0, 2},
-        {-1, 0, 1, 0, 2, 0},  {1, 0, -1, 0, -2, 0},  {0, -1, 0, 1, 0, 2},  {0, 1, 0, -1, 0, -2},
-    };
-    for (const Pattern& p : patterns) {
-        const int mr = r + p.moverDr, mc = c + p.moverDc;
-        if (ColourAt(mr, mc) != color || !MovableAt(mr, mc) || ColourAt(r + p.aDr, c + p.aDc) != color ||
-            ColourAt(r + p.bDr, c + p.bDc) != color || RefusedSwap(mr, mc, r, c)) {
-            continue;
-        }
-        CheckSquare(GetSquare(mr, mc), color, true);
+    for (const LinePattern& p : linePatterns) {
+        if (!LineMatches(p, c, r, color)) continue;
+        CheckSquare(GetSquare(r + p.moverDr, c + p.moverDc), color, true);
         CheckSquare(GetSquare(r + p.aDr, c + p.aDc), color);
         CheckSquare(GetSquare(r + p.bDr, c + p.bDc), color);
         return true;
@@ -73,33 +78,36 @@ bool AI::TryLinePatterns(int c, int r, int color) {
     return false;
 }
 
-bool AI::TryMiddlePattern(int c, int r, int color) {
+AI::MiddleMove AI::MiddlePattern(int c, int r, int color) const {
     // Neighbours of the target in the order bottom, top, left, right.
-    struct Found {
-        int dc, dr;
-    };
-    Found found[4];
+    MiddleMove move;
     int count = 0, vertical = 0, horizontal = 0;
     const auto add = [&](int dc, int dr, int& counter) {
         if (ColourAt(r + dr, c + dc) != color) return;
-        found[count++] = {dc, dr};
+        if (count < 3) move.pieces[count] = {dc, dr};
+        ++count;
         ++counter;
     };
     if (r <= maxRow - 2) add(0, 1, vertical);
     if (r >= 1) add(0, -1, vertical);
     if (c >= 1) add(-1, 0, horizontal);
     if (c <= maxCol - 2) add(1, 0, horizontal);
-    if (count != 3) return false;
+    if (count != 3) return move;
     // The odd one out moves into the middle.
     int mover = -1;
     if (vertical == 2 && horizontal == 1) mover = 2;
     if (vertical == 1 && horizontal == 2) mover = 0;
-    if (mover < 0 || !MovableAt(r + found[mover].dr, c + found[mover].dc)) return false;
-    if (RefusedSwap(r + found[mover].dr, c + found[mover].dc, r, c)) return false;
-    std::swap(found[0], found[mover]);
-    for (const Found& f : found) {
-        if (&f - found < 3) CheckSquare(GetSquare(r + f.dr, c + f.dc), color);
-    }
+    if (mover < 0 || !MovableAt(r + move.pieces[mover].dr, c + move.pieces[mover].dc)) return move;
+    if (RefusedSwap(r + move.pieces[mover].dr, c + move.pieces[mover].dc, r, c)) return move;
+    std::swap(move.pieces[0], move.pieces[mover]);
+    move.found = true;
+    return move;
+}
+
+bool AI::TryMiddlePattern(int c, int r, int color) {
+    const MiddleMove move = MiddlePattern(c, r, color);
+    if (!move.found) return false;
+    for (const MiddleMove::Offset& f : move.pieces) CheckSquare(GetSquare(r + f.dr, c + f.dc), color);
     return true;
 }
 
@@ -115,9 +123,10 @@ bool AI::FindMove() {
         break;
     }
     // The board as colours, read once: the patterns look at each cell many times.
-    colourGrid.assign(static_cast<size_t>(maxRow * maxCol), noPiece);
-    movableGrid.assign(static_cast<size_t>(maxRow * maxCol), false);
-    kindGrid.assign(static_cast<size_t>(maxRow * maxCol), ItemsTypes::NONE);
+    const size_t padded = static_cast<size_t>((maxRow + 2 * gridMargin) * (maxCol + 2 * gridMargin));
+    colourGrid.assign(padded, noPiece);
+    movableGrid.assign(padded, 0);
+    kindGrid.assign(padded, ItemsTypes::NONE);
     // Cells a piece can be moved into: they hold a piece and are neither caged nor closed.
     std::vector<bool> targets(static_cast<size_t>(maxRow * maxCol), false);
     for (int r = 0; r < maxRow; ++r) {
@@ -125,9 +134,9 @@ bool AI::FindMove() {
             const Square* cell = GetSquare(r, c);
             const Item* piece = cell ? cell->Piece() : nullptr;
             if (!piece) continue;
-            colourGrid[static_cast<size_t>(c + r * maxCol)] = piece->COLOR;
-            movableGrid[static_cast<size_t>(c + r * maxCol)] = cell->type != SquareTypes::WIREBLOCK;
-            kindGrid[static_cast<size_t>(c + r * maxCol)] = piece->currentType;
+            colourGrid[GridIndex(r, c)] = piece->COLOR;
+            movableGrid[GridIndex(r, c)] = cell->type != SquareTypes::WIREBLOCK;
+            kindGrid[GridIndex(r, c)] = piece->currentType;
             targets[static_cast<size_t>(c + r * maxCol)] = cell->type != SquareTypes::WIREBLOCK && cell->CanGoInto();
         }
     }
@@ -135,17 +144,35 @@ bool AI::FindMove() {
     for (const int colour : colourGrid) {
         if (colour >= 0 && colour < colors) ++piecesOf[static_cast<size_t>(colour)];
     }
+    // The search goes colour by colour, each over the cells column by column, and takes the
+    // first move it meets. One sweep of the cells finds every colour's first cell with a move at
+    // once: a pattern can only line up the colour of the pieces it reads.
+    std::vector<int> firstCell(static_cast<size_t>(std::max(colors, 0)), -1);
+    const auto found = [&](int color, int cell) {
+        if (color < 0 || color >= colors || firstCell[static_cast<size_t>(color)] >= 0) return;
+        firstCell[static_cast<size_t>(color)] = cell;
+    };
+    for (int c = 0; c < maxCol; ++c) {
+        for (int r = 0; r < maxRow; ++r) {
+            const int cell = c + r * maxCol;
+            if (!targets[static_cast<size_t>(cell)]) continue;
+            for (const LinePattern& p : linePatterns) {
+                const int color = ColourAt(r + p.moverDr, c + p.moverDc);
+                if (color != noPiece && LineMatches(p, c, r, color)) found(color, cell);
+            }
+            for (const int color : {ColourAt(r + 1, c), ColourAt(r - 1, c), ColourAt(r, c - 1), ColourAt(r, c + 1)}) {
+                if (color != noPiece && MiddlePattern(c, r, color).found) found(color, cell);
+            }
+        }
+    }
     for (int color = 0; color < colors; ++color) {
         // Three pieces of a colour are needed for any move in it.
-        if (piecesOf[static_cast<size_t>(color)] < 3) continue;
-        for (int c = 0; c < maxCol; ++c) {
-            for (int r = 0; r < maxRow; ++r) {
-                if (!targets[static_cast<size_t>(c + r * maxCol)]) continue;
-                if (TryLinePatterns(c, r, color) || TryMiddlePattern(c, r, color)) {
-                    moveTarget = GetSquare(r, c);
-                    return true;
-                }
-            }
+        const int cell = firstCell[static_cast<size_t>(color)];
+        if (piecesOf[static_cast<size_t>(color)] < 3 || cell < 0) continue;
+        const int c = cell % maxCol, r = cell / maxCol;
+        if (TryLinePatterns(c, r, color) || TryMiddlePattern(c, r, color)) {
+            moveTarget = GetSquare(r, c);
+            return true;
         }
     }
     return false;

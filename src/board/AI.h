@@ -5,17 +5,19 @@
 #include "board/ItemsTypes.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/WorldLocal.h"
 
 namespace sugarloop {
 
 class Item;
 class Square;
+struct LinePattern;
 
 // The move search: finds a swap that lines up three pieces of a colour, nudges those pieces as
 // a hint while the player waits, and asks for a reshuffle when no such swap exists.
 class AI : public Component {
 public:
-    static AI* THIS;
+    static WorldLocal<AI*> THIS;
 
     bool gotTip = false;
     bool allowShowTip = false;
@@ -39,7 +41,20 @@ public:
 private:
     Routine CheckPossibleCombinesCor();
     Routine showTipCor(std::vector<Handle<Item>> items);
+    // A move onto the target cell (c, r) in `color` by one of the line patterns; the Try forms
+    // also collect its pieces into nextMoveItems.
+    bool LineMatches(const LinePattern& pattern, int c, int r, int color) const;
     bool TryLinePatterns(int c, int r, int color);
+    // A move that puts the odd one of three neighbours of the target into the middle.
+    struct MiddleMove {
+        struct Offset {
+            int dc = 0, dr = 0;
+        };
+        bool found = false;
+        // The mover first, then the two it lines up with.
+        Offset pieces[3];
+    };
+    MiddleMove MiddlePattern(int c, int r, int color) const;
     bool TryMiddlePattern(int c, int r, int color);
 
     int ColourAt(int row, int col) const;
@@ -49,10 +64,16 @@ private:
     bool RefusedSwap(int moverRow, int moverCol, int targetRow, int targetCol) const;
 
     static constexpr int noPiece = -1;
+    // The grids have a border as wide as the patterns reach past the board, holding no piece,
+    // so the patterns read them without bounds checks.
+    static constexpr int gridMargin = 2;
+    size_t GridIndex(int row, int col) const {
+        return static_cast<size_t>((row + gridMargin) * (maxCol + 2 * gridMargin) + col + gridMargin);
+    }
     int maxRow = 0;
     int maxCol = 0;
     std::vector<int> colourGrid;
-    std::vector<bool> movableGrid;
+    std::vector<char> movableGrid;
     std::vector<ItemsTypes> kindGrid;
 };
 

@@ -24,10 +24,13 @@ Routine LevelManager::FallingDown() {
         co_await MatchPass();
         while (!IsAllDestoyFinished()) co_await WaitSeconds{0.1f};
 
-        for (int sweep = 0; sweep < 20; ++sweep) {
+        // A sweep that moves nothing leaves the board as the remaining ones would.
+        bool moved = true;
+        for (int sweep = 0; sweep < 20 && moved; ++sweep) {
+            moved = false;
             for (int col = 0; col < maxCols; ++col) {
                 for (int row = maxRows - 1; row >= 0; --row) {
-                    if (Square* s = GetSquare(col, row)) s->FallOut();
+                    if (Square* s = GetSquare(col, row)) moved = s->FallOut() || moved;
                 }
             }
         }

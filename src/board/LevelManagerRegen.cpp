@@ -27,7 +27,7 @@ void LevelManager::ReGenLevel() {
     DragBlocked(true);
     if (GameStatus != GameState::Playing) DestroyItems(GameStatus == GameState::RegenLevel);
     RegenMatches(false);
-    OnLevelLoaded.Raise();
+    OnLevelLoaded->Raise();
 }
 
 void LevelManager::RegenMatches(bool onlyFallingItems) { StartCoroutine(RegenMatchesCor(onlyFallingItems)); }

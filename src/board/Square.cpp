@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/Item.h"
+#include "board/RunFinder.h"
 #include "level/LevelManager.h"
 #include "board/FlyingLayer.h"
 #include "platform/GameObject.h"
@@ -90,52 +91,24 @@ Item* Square::GenItem(bool falling) {
 }
 
 namespace {
-// Whether `piece` extends a run of `color` collected so far.
-bool Joins(const Item* piece, int color, const std::vector<Item*>& collection, bool onlyFalling) {
-    if (!piece || piece->COLOR != color || piece->destroying || piece->currentType == ItemsTypes::INGREDIENT) return false;
-    if (onlyFalling && !piece->justCreatedItem) return false;
-    return std::find(collection.begin(), collection.end(), piece) == collection.end();
-}
-
-// The walk from a cell whose piece `self` (already resolved) is of the run's colour. It recurses
-// into the first neighbour and then the second; along a straight line the recursion only ever
-// returns to pieces already collected, so each side is a plain loop.
-void Walk(const LevelManager& level, const Square& from, Item* self, int color, std::vector<Item*>& collection, FindSeparating separating) {
-    if (!Joins(self, color, collection, level.onlyFalling)) return;
-    collection.push_back(self);
-    if (separating == FindSeparating::NONE) return;
-    const bool across = separating == FindSeparating::HORIZONTAL;
-    for (const int side : {-1, 1}) {
-        int c = from.col, r = from.row;
-        for (;;) {
-            (across ? c : r) += side;
-            const Square* next = level.GetSquare(c, r);
-            Item* piece = next ? next->Piece() : nullptr;
-            if (!Joins(piece, color, collection, level.onlyFalling)) break;
-            collection.push_back(piece);
-        }
-    }
+// The pieces of the board as it stands, cell by cell.
+auto PiecesOf(const LevelManager& level) {
+    return [&level](int col, int row) -> Item* {
+        const Square* cell = level.GetSquare(col, row);
+        return cell ? cell->Piece() : nullptr;
+    };
 }
 }  // namespace
 
 std::vector<Item*>& Square::FindMoreMatches(int color, std::vector<Item*>& collection, FindSeparating separating) {
-    Walk(Level(), *this, item.Get(), color, collection, separating);
+    LevelManager& level = Level();
+    RunFinder(level, PiecesOf(level)).Walk(col, row, item.Get(), color, collection, separating);
     return collection;
 }
 
 void Square::FindMatchesAround(FindSeparating separating, int matches, std::vector<Item*>& collection) {
-    collection.clear();
-    Item* piece = item.Get();
-    if (!piece) return;
     LevelManager& level = Level();
-    const auto walk = [&](FindSeparating direction) {
-        const size_t before = collection.size();
-        Walk(level, *this, piece, piece->COLOR, collection, direction);
-        for (size_t i = before; i < collection.size(); ++i) level.MarkCounted(collection[i]);
-        if (static_cast<int>(collection.size()) < matches) collection.clear();
-    };
-    if (separating != FindSeparating::VERTICAL) walk(FindSeparating::HORIZONTAL);
-    if (separating != FindSeparating::HORIZONTAL) walk(FindSeparating::VERTICAL);
+    RunFinder(level, PiecesOf(level)).Around(col, row, separating, matches, collection);
 }
 
 std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matches) {
@@ -144,16 +117,17 @@ std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matc
     return collection;
 }
 
-void Square::FallOut() {
+bool Square::FallOut() {
     Item* piece = item.Get();
-    if (!piece) return;
+    if (!piece) return false;
     LevelManager& level = Level();
     Square* target = GetNeighborBottom();
-    if (!target) return;
+    if (!target) return false;
     // Pieces fall straight through holes in the outline.
     while (target && target->IsNone()) target = level.GetSquare(col, target->row + 1);
-    if (!target) return;
-    if (target->CanGoInto() && !target->item) piece->CheckNeedToFall(target);
+    if (!target || !target->CanGoInto() || target->item) return false;
+    piece->CheckNeedToFall(target);
+    return true;
 }
 
 void Square::DestroyBlock() {

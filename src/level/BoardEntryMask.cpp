@@ -4,7 +4,6 @@
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
-#include "platform/World.h"
 
 namespace sugarloop {
 
@@ -17,9 +16,9 @@ void BoardEntryMask::LateUpdate() {
     const float scale = field->LossyScale().y;
     // World y grows upwards; half a cell above the top row's centres is the board's edge.
     const float edge = field->Position().y + (level->firstSquarePosition.y + level->squareHeight / 2) * scale;
-    for (GameObject* object : world().Objects()) {
-        if (!object->GetComponent<Item>()) continue;
-        if (auto* picture = object->GetComponent<SpriteRenderer>()) picture->enabled = object->Position().y <= edge;
+    for (Item* piece : level->GetAllItems()) {
+        GameObject& object = piece->gameObject();
+        if (auto* picture = object.GetComponent<SpriteRenderer>()) picture->enabled = object.Position().y <= edge;
     }
 }
 

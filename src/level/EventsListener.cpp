@@ -6,8 +6,9 @@ namespace sugarloop {
 
 namespace {
 std::array<GameStateEvents*, 8> Events() {
-    return {&LevelManager::OnMapState,     &LevelManager::OnEnterGame, &LevelManager::OnLevelLoaded, &LevelManager::OnMenuPlay,
-            &LevelManager::OnMenuComplete, &LevelManager::OnStartPlay, &LevelManager::OnWin,         &LevelManager::OnLose};
+    return {&LevelManager::OnMapState.Here(),     &LevelManager::OnEnterGame.Here(), &LevelManager::OnLevelLoaded.Here(),
+            &LevelManager::OnMenuPlay.Here(),     &LevelManager::OnMenuComplete.Here(), &LevelManager::OnStartPlay.Here(),
+            &LevelManager::OnWin.Here(),          &LevelManager::OnLose.Here()};
 }
 }  // namespace
 

@@ -16,16 +16,16 @@
 
 namespace sugarloop {
 
-LevelManager* LevelManager::THIS = nullptr;
-LevelManager* LevelManager::Instance = nullptr;
-GameStateEvents LevelManager::OnMapState;
-GameStateEvents LevelManager::OnEnterGame;
-GameStateEvents LevelManager::OnLevelLoaded;
-GameStateEvents LevelManager::OnMenuPlay;
-GameStateEvents LevelManager::OnMenuComplete;
-GameStateEvents LevelManager::OnStartPlay;
-GameStateEvents LevelManager::OnWin;
-GameStateEvents LevelManager::OnLose;
+WorldLocal<LevelManager*> LevelManager::THIS = nullptr;
+WorldLocal<LevelManager*> LevelManager::Instance = nullptr;
+WorldLocal<GameStateEvents> LevelManager::OnMapState;
+WorldLocal<GameStateEvents> LevelManager::OnEnterGame;
+WorldLocal<GameStateEvents> LevelManager::OnLevelLoaded;
+WorldLocal<GameStateEvents> LevelManager::OnMenuPlay;
+WorldLocal<GameStateEvents> LevelManager::OnMenuComplete;
+WorldLocal<GameStateEvents> LevelManager::OnStartPlay;
+WorldLocal<GameStateEvents> LevelManager::OnWin;
+WorldLocal<GameStateEvents> LevelManager::OnLose;
 
 void LevelManager::Start() { gameStatus(GameState::MainMenu); }
 

@@ -13,6 +13,7 @@
 #include "level/GameStateEvents.h"
 #include "level/LevelDefinition.h"
 #include "level/LevelReadResult.h"
+#include "platform/WorldLocal.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Resources.h"
@@ -33,17 +34,17 @@ class Square;
 // split by concern into the folder of that concern.
 class LevelManager : public Component, public LevelDefinition {
 public:
-    static LevelManager* THIS;
-    static LevelManager* Instance;
+    static WorldLocal<LevelManager*> THIS;
+    static WorldLocal<LevelManager*> Instance;
 
-    static GameStateEvents OnMapState;
-    static GameStateEvents OnEnterGame;
-    static GameStateEvents OnLevelLoaded;
-    static GameStateEvents OnMenuPlay;
-    static GameStateEvents OnMenuComplete;
-    static GameStateEvents OnStartPlay;
-    static GameStateEvents OnWin;
-    static GameStateEvents OnLose;
+    static WorldLocal<GameStateEvents> OnMapState;
+    static WorldLocal<GameStateEvents> OnEnterGame;
+    static WorldLocal<GameStateEvents> OnLevelLoaded;
+    static WorldLocal<GameStateEvents> OnMenuPlay;
+    static WorldLocal<GameStateEvents> OnMenuComplete;
+    static WorldLocal<GameStateEvents> OnStartPlay;
+    static WorldLocal<GameStateEvents> OnWin;
+    static WorldLocal<GameStateEvents> OnLose;
     // The rules' moments, for sound and other looks.
     BoardEvents events;
 
@@ -266,6 +267,8 @@ private:
     int continueToken = 0;
     std::vector<Item*> allItems;
     std::vector<Item*> scratchRun;
+    // The board-wide run search's pieces, by cell index.
+    std::vector<Item*> boardPieces;
     uint32_t countedMark = 0;
 };
 

@@ -55,7 +55,7 @@ void LevelManager::gameStatus(GameState value) {
         case GameState::Map:
             if (prefs.GetInt(ProfileKeys::OpenLevelTest.name, 0) <= 0) {
                 EnableMap(true);
-                OnMapState.Raise();
+                OnMapState->Raise();
             } else {
                 gameStatus(GameState::PrepareGame);
                 prefs.SetInt(ProfileKeys::OpenLevelTest.name, 0);
@@ -76,7 +76,7 @@ void LevelManager::gameStatus(GameState value) {
         case GameState::GameOver:
             adType = AD_TYPE::FAIL;
             ShowPanel("MenuFailed", true);
-            OnLose.Raise();
+            OnLose->Raise();
             if (!goAdOnce) {
                 goAdOnce = true;
                 world().Events<LevelEvents>().resultReported.Raise(currentLevel, 0, stored);
@@ -93,7 +93,7 @@ void LevelManager::gameStatus(GameState value) {
         case GameState::Win:
             adType = AD_TYPE::WIN;
             ShowPanel("MenuComplete", true);
-            OnMenuComplete.Raise();
+            OnMenuComplete->Raise();
             events.moments.Raise(BoardEvent::LevelWon);
             if (!goAdOnce) {
                 ++InitScript::rateUsCounter;
@@ -103,11 +103,11 @@ void LevelManager::gameStatus(GameState value) {
                 const int best = prefs.GetInt(ProfileKeys::Score(prefs.GetInt(ProfileKeys::OpenLevel.name, 0)), 0);
                 GameAnalytics::LevelEnd(std::to_string(currentLevel), best);
             }
-            OnWin.Raise();
+            OnWin->Raise();
             break;
         case GameState::WaitForPopup:
             InitLevel();
-            OnLevelLoaded.Raise();
+            OnLevelLoaded->Raise();
             break;
         case GameState::PreFailed:
             ShowPanel("PreFailed", true);
@@ -149,7 +149,7 @@ void LevelManager::PrepareGame() {
     for (size_t i = 0; i < InGameBoosts.size() && i < 2; ++i) {
         if (BoostIcon* icon = InGameBoosts[i].Get()) icon->gameObject().SetActive(static_cast<int>(limitType) == static_cast<int>(i));
     }
-    OnEnterGame.Raise();
+    OnEnterGame->Raise();
 }
 
 void LevelManager::EnableMap(bool enable) {
@@ -181,7 +181,7 @@ void LevelManager::EnableMap(bool enable) {
     }
 }
 
-void LevelManager::MenuPlayEvent() { OnMenuPlay.Raise(); }
+void LevelManager::MenuPlayEvent() { OnMenuPlay->Raise(); }
 
 // The ad policy runs the return to the map: blank cover, interstitial, and the bounded wait for
 // it to close.
@@ -228,7 +228,7 @@ void LevelManager::Update() {
     // A press on a button or panel is not a press on the board.
     if (UIEventSystem::Current && UIEventSystem::Current->PressTakenByUI()) return;
     if (w.input.GetMouseButtonDown()) {
-        OnStartPlay.Raise();
+        OnStartPlay->Raise();
         Item* piece = pieceUnderPointer();
         if (!piece || dragBlocked || GameStatus != GameState::Playing) return;
         if (ApplyArmedBoosterTo(piece)) return;

@@ -6,6 +6,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/Collider2D.h"
 #include "platform/World.h"
 
 namespace sugarloop {
@@ -169,6 +170,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner = this;
     c->home = &world();
+    hasCollider = hasCollider || dynamic_cast<Collider2D*>(c) != nullptr;
     components.push_back(std::move(component));
     world().unstarted.push_back({id, c, creationOrder});
     c->hooked = true;

@@ -98,6 +98,8 @@ private:
     uint64_t creationOrder = 0;
     bool active = true;
     bool destroyPending = false;
+    // Components stay until the object goes, so the pointer hit test can pass over the rest.
+    bool hasCollider = false;
     GameObject* parent = nullptr;
     std::vector<GameObject*> children;
     std::vector<std::unique_ptr<Component>> components;

@@ -8,7 +8,7 @@
 
 namespace sugarloop {
 
-UIEventSystem* UIEventSystem::Current = nullptr;
+WorldLocal<UIEventSystem*> UIEventSystem::Current = nullptr;
 
 void UIEventSystem::Awake() {
     if (!Current) Current = this;

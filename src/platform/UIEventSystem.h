@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Selectable.h"
+#include "platform/WorldLocal.h"
 
 namespace sugarloop {
 
@@ -13,7 +14,7 @@ class GameObject;
 // that Selectable if the pointer is still over it. One per scene.
 class UIEventSystem : public Component {
 public:
-    static UIEventSystem* Current;
+    static WorldLocal<UIEventSystem*> Current;
 
     // The world may go away without destroying its objects one by one, so the destructor lets go.
     ~UIEventSystem() override;

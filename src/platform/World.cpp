@@ -1,6 +1,8 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <atomic>
+#include <stdexcept>
 
 #include <spdlog/spdlog.h>
 
@@ -11,10 +13,34 @@
 
 namespace sugarloop {
 
+namespace {
+// The worlds made on this thread and not yet destroyed, oldest first.
+thread_local std::vector<World*> threadWorlds;
+std::atomic<size_t> localSlots{0};
+}  // namespace
+
 // The cosmetic stream is seeded apart from the rules' one; any fixed offset keeps them unrelated.
-World::World(uint32_t seed, Cosmetics cosmetics) : random(seed), cosmeticRandom(seed ^ 0x9e3779b9u), cosmetics(cosmetics) {}
+World::World(uint32_t seed, Cosmetics cosmetics) : random(seed), cosmeticRandom(seed ^ 0x9e3779b9u), cosmetics(cosmetics) {
+    threadWorlds.push_back(this);
+    current = this;
+}
+
+World& World::Current() {
+    if (!current) throw std::logic_error("no game world on this thread: make a World before using the game's objects");
+    return *current;
+}
+
+size_t World::NewLocalSlot() { return localSlots.fetch_add(1); }
 
 World::~World() {
+    World* const before = current;
+    current = this;
+    TearDown();
+    std::erase(threadWorlds, this);
+    current = before != this ? before : (threadWorlds.empty() ? nullptr : threadWorlds.back());
+}
+
+void World::TearDown() {
     // Routines first: their frames may hold handles, never raw objects, but they belong to components.
     for (auto* object : objects) {
         for (auto& c : object->components) routines.StopAll(c.get());
@@ -101,7 +127,7 @@ Collider2D* World::OverlapPoint(Vector3 point) const {
     Collider2D* best = nullptr;
     float bestZ = 0;
     for (auto* o : objects) {
-        if (!o->activeInHierarchy() || o->destroyPending) continue;
+        if (!o->hasCollider || !o->activeInHierarchy() || o->destroyPending) continue;
         for (auto& c : o->components) {
             auto* collider = dynamic_cast<Collider2D*>(c.get());
             if (!collider || !collider->enabled || !collider->OverlapPoint(point)) continue;
@@ -193,6 +219,7 @@ void World::RunLateUpdate() {
 }
 
 void World::Step(float frameSeconds) {
+    const Scope running(*this);
     clock.unscaledTime += frameSeconds;
     const float scaled = frameSeconds * clock.timeScale;
     frameTime += scaled;
@@ -218,6 +245,7 @@ void World::Step(float frameSeconds) {
 }
 
 void World::Shutdown() {
+    const Scope running(*this);
     delayedDestroys.clear();
     // OnDisable and OnDestroy may create objects; they go the same way, in later rounds.
     while (!objects.empty()) {
@@ -229,6 +257,7 @@ void World::Shutdown() {
 }
 
 void World::ApplicationPause(bool paused) {
+    const Scope running(*this);
     for (GameObject* object : std::vector<GameObject*>(objects)) {
         if (!object->activeInHierarchy()) continue;
         for (auto& c : object->components) {
@@ -238,11 +267,13 @@ void World::ApplicationPause(bool paused) {
 }
 
 void World::Advance(float seconds, float frameSeconds) {
+    const Scope running(*this);
     const long frames = std::max(1L, std::lround(seconds / frameSeconds));
     for (long i = 0; i < frames; ++i) Step(frameSeconds);
 }
 
 bool World::AdvanceUntil(const std::function<bool()>& done, float maxSeconds, float frameSeconds) {
+    const Scope running(*this);
     const long frames = std::lround(maxSeconds / frameSeconds);
     for (long i = 0; i < frames; ++i) {
         if (done()) return true;

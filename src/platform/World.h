@@ -81,6 +81,33 @@ public:
 
     bool ShowsCosmetics() const { return cosmetics == Cosmetics::Shown; }
 
+    // The world the game's rules act on from this thread: the one stepping, being shut down or
+    // destroyed, else the one made last that is still there. The game's own names for its
+    // singletons (`LevelManager::THIS`) read this world's values (WorldLocal).
+    static World& Current();
+    // This world is the current one while the scope lasts (set around anything that runs its
+    // components from outside Step).
+    class Scope {
+    public:
+        explicit Scope(World& world) : previous(current) { current = &world; }
+        ~Scope() { current = previous; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        World* previous;
+    };
+
+    // This world's value of a WorldLocal, made from `initial` on first use.
+    template <typename T>
+    T& Local(size_t slot, const T& initial) {
+        if (slot >= locals.size()) locals.resize(slot + 1);
+        std::shared_ptr<void>& value = locals[slot];
+        if (!value) value = std::make_shared<T>(initial);
+        return *static_cast<T*>(value.get());
+    }
+    static size_t NewLocalSlot();
+
     Clock clock;
     // The rules' draws: with the moves, the seed alone decides the board.
     Random random;
@@ -119,6 +146,10 @@ public:
     bool QuitRequested() const { return quitRequested; }
 
 private:
+    inline static thread_local World* current = nullptr;
+    // First member, so the values outlive every component that refers to them.
+    std::vector<std::shared_ptr<void>> locals;
+
     // Before the objects, so that the hubs outlive every subscriber.
     std::unordered_map<std::type_index, std::shared_ptr<void>> eventHubs;
     struct Slot {
@@ -131,6 +162,7 @@ private:
     };
 
     void RunPendingStarts();
+    void TearDown();
     friend class GameObject;
     struct ComponentEntry {
         ObjectId id;

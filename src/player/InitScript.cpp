@@ -18,18 +18,18 @@
 
 namespace sugarloop {
 
-InitScript* InitScript::Instance = nullptr;
-int InitScript::Lifes = 0;
-int InitScript::Gems = 0;
-float InitScript::RestLifeTimer = 0;
-std::string InitScript::DateOfExit;
-int InitScript::rateUsCounter = 0;
-int InitScript::gtom1 = 0;
-int InitScript::gtom2 = 0;
-int InitScript::gtom3 = 0;
-Handle<GameObject> InitScript::canvasGlobal;
-std::map<std::string, std::string> InitScript::otherData;
-std::string InitScript::profilePic;
+WorldLocal<InitScript*> InitScript::Instance = nullptr;
+WorldLocal<int> InitScript::Lifes = 0;
+WorldLocal<int> InitScript::Gems = 0;
+WorldLocal<float> InitScript::RestLifeTimer = 0;
+WorldLocal<std::string> InitScript::DateOfExit;
+WorldLocal<int> InitScript::rateUsCounter = 0;
+WorldLocal<int> InitScript::gtom1 = 0;
+WorldLocal<int> InitScript::gtom2 = 0;
+WorldLocal<int> InitScript::gtom3 = 0;
+WorldLocal<Handle<GameObject>> InitScript::canvasGlobal;
+WorldLocal<std::map<std::string, std::string>> InitScript::otherData;
+WorldLocal<std::string> InitScript::profilePic;
 
 InitScript::InitScript(CalendarClock& calendar, Notifications& notifications)
     : calendar(calendar), notifications(notifications) {}
@@ -67,7 +67,7 @@ void InitScript::Awake() {
 
 void InitScript::Start() {
     if (Instance != this) return;
-    otherData.clear();
+    otherData->clear();
     otherData["NextLifeTime"] = NextLifeTime();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "player/BoostType.h"
+#include "platform/WorldLocal.h"
 #include "player/RewardedAdsType.h"
 
 namespace sugarloop {
@@ -29,19 +30,20 @@ public:
     InitScript(CalendarClock& calendar, Notifications& notifications);
     ~InitScript() override;
 
-    static InitScript* Instance;
-    // Process-wide profile state; loaded from the preferences when the profile is created.
-    static int Lifes;
-    static int Gems;
-    static float RestLifeTimer;     // seconds until the next life
-    static std::string DateOfExit;  // last pause or close of the lives counter, CalendarClock text
-    static int rateUsCounter;       // levels won since the game started
-    static int gtom1, gtom2, gtom3; // which button opened the settings or tutorial panel
-    static Handle<GameObject> canvasGlobal;
+    static WorldLocal<InitScript*> Instance;
+    // The world's profile state; loaded from the preferences when the profile is created.
+    static WorldLocal<int> Lifes;
+    static WorldLocal<int> Gems;
+    static WorldLocal<float> RestLifeTimer;     // seconds until the next life
+    static WorldLocal<std::string> DateOfExit;  // last pause or close of the lives counter, CalendarClock text
+    static WorldLocal<int> rateUsCounter;       // levels won since the game started
+    // Which button opened the settings or tutorial panel.
+    static WorldLocal<int> gtom1, gtom2, gtom3;
+    static WorldLocal<Handle<GameObject>> canvasGlobal;
     // Extra profile values sent to the cloud as "AdditionalData"; holds "NextLifeTime".
-    static std::map<std::string, std::string> otherData;
+    static WorldLocal<std::map<std::string, std::string>> otherData;
     // The player's own social picture (a sprite name); empty until it has arrived.
-    static std::string profilePic;
+    static WorldLocal<std::string> profilePic;
 
     // Settings; the scene may give other values.
     int CapOfLife = 5;

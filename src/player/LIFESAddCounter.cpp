@@ -12,7 +12,7 @@
 
 namespace sugarloop {
 
-LIFESAddCounter* LIFESAddCounter::countdownOwner = nullptr;
+WorldLocal<LIFESAddCounter*> LIFESAddCounter::countdownOwner = nullptr;
 
 LIFESAddCounter::~LIFESAddCounter() { ReleaseCountdown(); }
 
@@ -55,7 +55,7 @@ bool LIFESAddCounter::CheckPassedTime() {
     const CalendarClock& calendar = InitScript::Instance->Calendar();
     const auto now = calendar.Now();
     // Our own text; anything else (empty, the zero date, another format) means no time passed.
-    const auto exit = CalendarClock::ParseLocalText(InitScript::DateOfExit).value_or(now);
+    const auto exit = CalendarClock::ParseLocalText(InitScript::DateOfExit.Here()).value_or(now);
     // A clock set back gives nothing rather than taking time off the countdown.
     const float away = static_cast<float>(std::max<long long>((now - exit).count(), 0));
 
@@ -87,7 +87,7 @@ void LIFESAddCounter::ShowTime() {
         text = "   Full";
         return;
     }
-    const float left = std::max(InitScript::RestLifeTimer, 0.0f);
+    const float left = std::max(InitScript::RestLifeTimer.Here(), 0.0f);
     char shown[32];
     if (profile.TotalTimeForRestLifeHours <= 0) {
         const int minutes = static_cast<int>(std::floor(left / 60));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/WorldLocal.h"
 
 namespace sugarloop {
 
@@ -33,7 +34,7 @@ private:
     bool OwnsCountdown();
     void ReleaseCountdown();
 
-    static LIFESAddCounter* countdownOwner;
+    static WorldLocal<LIFESAddCounter*> countdownOwner;
 };
 
 }  // namespace sugarloop

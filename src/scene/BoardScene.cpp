@@ -75,7 +75,7 @@ BoardScene BoardScene::Build(World& world) {
 
     GameObject& controller = world.CreateObject("LevelManager");
     scene.level = &controller.AddComponent<LevelManager>();
-    controller.AddComponent<BoardEntryMask>();
+    if (shown) controller.AddComponent<BoardEntryMask>();
     LevelManager& level = *scene.level;
     if (shown) controller.AddComponent<BoardSounds>(level);
     level.GameField = &field;

@@ -12,8 +12,8 @@
 
 namespace sugarloop {
 
-AdsManager* AdsManager::Instance = nullptr;
-bool AdsManager::adShowned = false;
+WorldLocal<AdsManager*> AdsManager::Instance = nullptr;
+WorldLocal<bool> AdsManager::adShowned = false;
 
 AdsManager::AdsManager(AdvertisingSdk& sdk, NetworkReachability& network, const Settings& settings)
     : appIdAndroid(settings.adApplicationId),

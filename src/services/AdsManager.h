@@ -8,6 +8,7 @@
 #include "platform/Advertisement.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
+#include "platform/WorldLocal.h"
 
 namespace sugarloop {
 
@@ -40,9 +41,9 @@ public:
 
     AdsManager(AdvertisingSdk& sdk, NetworkReachability& network, const Settings& settings);
 
-    static AdsManager* Instance;
+    static WorldLocal<AdsManager*> Instance;
     // An interstitial is on screen; the map waits while it is set.
-    static bool adShowned;
+    static WorldLocal<bool> adShowned;
     static constexpr std::string_view keyword = "Sugarloop";
 
     std::unique_ptr<Advertisement> rewardedAd;

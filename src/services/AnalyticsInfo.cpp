@@ -6,7 +6,7 @@
 
 namespace sugarloop {
 
-AnalyticsInfo* AnalyticsInfo::instance = nullptr;
+WorldLocal<AnalyticsInfo*> AnalyticsInfo::instance = nullptr;
 
 void AnalyticsInfo::Awake() {
     if (instance != nullptr && instance != this) {

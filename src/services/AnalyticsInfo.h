@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/WorldLocal.h"
 
 namespace sugarloop {
 
@@ -10,7 +11,7 @@ namespace sugarloop {
 // its own scene object at once.
 class AnalyticsInfo : public Component {
 public:
-    static AnalyticsInfo* instance;
+    static WorldLocal<AnalyticsInfo*> instance;
 
     void Awake() override;
     void OnDestroy() override;

@@ -16,9 +16,9 @@
 
 namespace sugarloop {
 
-bool GameAnalytics::isChecked = false;
-AnalyticsSink* GameAnalytics::app = nullptr;
-PlayerPrefs* GameAnalytics::prefs = nullptr;
+WorldLocal<bool> GameAnalytics::isChecked = false;
+WorldLocal<AnalyticsSink*> GameAnalytics::app = nullptr;
+WorldLocal<PlayerPrefs*> GameAnalytics::prefs = nullptr;
 
 namespace {
 
@@ -41,12 +41,6 @@ std::vector<AnalyticsParameter> LevelParameters(std::string_view levelNum, std::
 
 GameAnalytics::GameAnalytics(AnalyticsSink& analytics, RemoteConfigClient& remoteConfig)
     : analytics(analytics), remoteConfig(remoteConfig) {}
-
-void GameAnalytics::Reset() {
-    isChecked = false;
-    app = nullptr;
-    prefs = nullptr;
-}
 
 void GameAnalytics::Start() {
     prefs = &world().Prefs();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/WorldLocal.h"
 
 namespace sugarloop {
 
@@ -20,9 +21,9 @@ public:
     GameAnalytics(AnalyticsSink& analytics, RemoteConfigClient& remoteConfig);
 
     // The service answered available; never cleared again in a run.
-    static bool isChecked;
+    static WorldLocal<bool> isChecked;
     // The service once the check succeeded.
-    static AnalyticsSink* app;
+    static WorldLocal<AnalyticsSink*> app;
 
     void Start() override;
     void Update() override;
@@ -36,9 +37,6 @@ public:
     static void LevelEndFail(std::string_view levelNum);
     static void AdFrequency(int value);
 
-    // Back to process start: unchecked, no service.
-    static void Reset();
-
 private:
     void Checked(bool available, const std::string& failure);
     static void SetCurrentLevel(AnalyticsSink& sink);
@@ -46,7 +44,7 @@ private:
 
     AnalyticsSink& analytics;
     RemoteConfigClient& remoteConfig;
-    static PlayerPrefs* prefs;
+    static WorldLocal<PlayerPrefs*> prefs;
 };
 
 }  // namespace sugarloop

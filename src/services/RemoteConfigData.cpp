@@ -8,13 +8,13 @@
 
 namespace sugarloop {
 
-bool RemoteConfigData::isFullAdsEnabled = true;
-bool RemoteConfigData::isAdsEnabled = true;
-bool RemoteConfigData::isAds_WinEnabled = true;
-bool RemoteConfigData::isAds_FailEnabled = true;
-std::int32_t RemoteConfigData::adsWinCounter = 1;
-std::int32_t RemoteConfigData::adsFailCounter = 1;
-std::int32_t RemoteConfigData::adsStartlevel = 3;
+WorldLocal<bool> RemoteConfigData::isFullAdsEnabled = true;
+WorldLocal<bool> RemoteConfigData::isAdsEnabled = true;
+WorldLocal<bool> RemoteConfigData::isAds_WinEnabled = true;
+WorldLocal<bool> RemoteConfigData::isAds_FailEnabled = true;
+WorldLocal<std::int32_t> RemoteConfigData::adsWinCounter = 1;
+WorldLocal<std::int32_t> RemoteConfigData::adsFailCounter = 1;
+WorldLocal<std::int32_t> RemoteConfigData::adsStartlevel = 3;
 
 namespace {
 
@@ -30,12 +30,6 @@ std::int32_t Counter(double value) {
 }
 
 }  // namespace
-
-void RemoteConfigData::Reset() {
-    isFullAdsEnabled = isAdsEnabled = isAds_WinEnabled = isAds_FailEnabled = true;
-    adsWinCounter = adsFailCounter = 1;
-    adsStartlevel = 3;
-}
 
 void RemoteConfigData::FetchRemoteSettings(RemoteConfigClient& client) {
     client.SetDefaults({{std::string(Full_Ads), true},

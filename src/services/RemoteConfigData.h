@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/WorldLocal.h"
+
 namespace sugarloop {
 
 class RemoteConfigClient;
@@ -21,19 +23,17 @@ public:
     static constexpr std::string_view Ad_StartLevel = "Ad_StartLevel";
 
     // Fetched but read by nothing yet.
-    static bool isFullAdsEnabled;
-    static bool isAdsEnabled;
-    static bool isAds_WinEnabled;
-    static bool isAds_FailEnabled;
-    static std::int32_t adsWinCounter;
-    static std::int32_t adsFailCounter;
-    static std::int32_t adsStartlevel;
+    static WorldLocal<bool> isFullAdsEnabled;
+    static WorldLocal<bool> isAdsEnabled;
+    static WorldLocal<bool> isAds_WinEnabled;
+    static WorldLocal<bool> isAds_FailEnabled;
+    static WorldLocal<std::int32_t> adsWinCounter;
+    static WorldLocal<std::int32_t> adsFailCounter;
+    static WorldLocal<std::int32_t> adsStartlevel;
 
     // Registers the defaults and fetches, always asking the service; the values change when the
     // client reports the fetch ended.
     static void FetchRemoteSettings(RemoteConfigClient& client);
-    // Back to the start values, as at process start.
-    static void Reset();
 
 private:
     static void Apply(RemoteConfigClient& client);

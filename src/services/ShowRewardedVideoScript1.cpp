@@ -6,7 +6,7 @@
 
 namespace sugarloop {
 
-ShowRewardedVideoScript1* ShowRewardedVideoScript1::Instance = nullptr;
+WorldLocal<ShowRewardedVideoScript1*> ShowRewardedVideoScript1::Instance = nullptr;
 
 ShowRewardedVideoScript1::ShowRewardedVideoScript1(NativeDialogs& dialogs, NetworkReachability& network)
     : dialogs(dialogs), network(network) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/WorldLocal.h"
 
 namespace sugarloop {
 
@@ -12,7 +13,7 @@ class ShowRewardedVideoScript1 : public Component {
 public:
     ShowRewardedVideoScript1(NativeDialogs& dialogs, NetworkReachability& network);
 
-    static ShowRewardedVideoScript1* Instance;
+    static WorldLocal<ShowRewardedVideoScript1*> Instance;
 
     void Awake() override;
     void OnDestroy() override;

@@ -48,21 +48,21 @@ CloudQuery CloudRecords::FriendsLeaderBoard(const std::vector<std::string>& face
 }
 
 void CloudRecords::ReadPlayerData(const CloudObject& record) {
-    UserData::boosters.clear();
+    UserData::boosters->clear();
     for (std::string_view field : InventoryFields) {
         if (!record.Has(field)) {
             spdlog::warn("cloud: the player record has no \"{}\"; the local value stays", field);
             continue;
         }
-        UserData::boosters.emplace_back(std::string(field), record.Get(field).AsText());
+        UserData::boosters->emplace_back(std::string(field), record.Get(field).AsText());
     }
     const CloudMap* extra = record.Get("AdditionalData").Map();
     UserData::otherdata_Server = extra != nullptr ? *extra : CloudMap{};
 }
 
 void CloudRecords::ReadLevelResults(const std::vector<CloudObject>& records) {
-    UserData::levelStars.clear();
-    UserData::levelScores.clear();
+    UserData::levelStars->clear();
+    UserData::levelScores->clear();
     std::optional<int> previous;
     for (const CloudObject& record : records) {
         std::optional<int> level = record.Get("level").AsInt();

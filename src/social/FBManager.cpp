@@ -17,7 +17,7 @@
 
 namespace sugarloop {
 
-FBManager* FBManager::Instance = nullptr;
+WorldLocal<FBManager*> FBManager::Instance = nullptr;
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/WorldLocal.h"
 #include "social/ToggleState.h"
 
 namespace sugarloop {
@@ -27,7 +28,7 @@ public:
     // Makes one friend entry under `parent`, showing the template's own picture.
     using EntryTemplate = std::function<ListItemInvite&(GameObject& parent)>;
 
-    static FBManager* Instance;
+    static WorldLocal<FBManager*> Instance;
     // The most recipients one app request takes.
     static constexpr size_t batchSize = 50;
     static constexpr float infoSeconds = 3;

@@ -20,7 +20,7 @@
 
 namespace sugarloop {
 
-FacebookManager* FacebookManager::THIS = nullptr;
+WorldLocal<FacebookManager*> FacebookManager::THIS = nullptr;
 
 namespace {
 
@@ -62,7 +62,7 @@ void FacebookManager::HideMenuButton() {
 }
 
 void FacebookManager::HidePictureFrame() {
-    InitScript::profilePic.clear();
+    InitScript::profilePic->clear();
     InitScript* profile = InitScript::Instance;
     Image* shown = profile ? profile->fbImage.Get() : nullptr;
     if (GameObject* frame = shown ? shown->gameObject().Parent() : nullptr) frame->SetActive(false);

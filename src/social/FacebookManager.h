@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Resources.h"
+#include "platform/WorldLocal.h"
 
 namespace sugarloop {
 
@@ -20,7 +21,7 @@ struct SocialResult;
 // play with their pictures, and the menu's login button, hidden once there is no use for it.
 class FacebookManager : public Component {
 public:
-    static FacebookManager* THIS;
+    static WorldLocal<FacebookManager*> THIS;
 
     // The Graph request of the friends who play, with their pictures.
     static constexpr const char* friendsQuery = "/me/friends?fields=id,picture.type(large)&limit=50";

@@ -20,7 +20,7 @@
 
 namespace sugarloop {
 
-LeadboardManager* LeadboardManager::Instance = nullptr;
+WorldLocal<LeadboardManager*> LeadboardManager::Instance = nullptr;
 
 LeadboardManager::~LeadboardManager() {
     if (Instance == this) Instance = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/Handle.h"
 #include "platform/Resources.h"
 #include "platform/Vector3.h"
+#include "platform/WorldLocal.h"
 
 namespace sugarloop {
 
@@ -20,7 +21,7 @@ class NetworkReachability;
 // the panel offers its login button instead.
 class LeadboardManager : public Component {
 public:
-    static LeadboardManager* Instance;
+    static WorldLocal<LeadboardManager*> Instance;
 
     explicit LeadboardManager(NetworkReachability& reachability) : reachability(reachability) {}
     ~LeadboardManager() override;

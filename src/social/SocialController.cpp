@@ -16,8 +16,8 @@
 
 namespace sugarloop {
 
-SocialController* SocialController::Instance = nullptr;
-int SocialController::completedHits = 0;
+WorldLocal<SocialController*> SocialController::Instance = nullptr;
+WorldLocal<int> SocialController::completedHits = 0;
 
 SocialController::SocialController(Services services)
     : cloud(&services.cloud),

@@ -13,6 +13,7 @@
 #include "platform/Resources.h"
 #include "platform/Vector3.h"
 #include "social/AvatarManager.h"
+#include "platform/WorldLocal.h"
 #include "social/CloudRecords.h"
 #include "social/FacebookMapAvatars.h"
 
@@ -46,9 +47,9 @@ public:
         PictureDownloader* pictures = nullptr;
     };
 
-    static SocialController* Instance;
+    static WorldLocal<SocialController*> Instance;
     // Per-level uploads finished (or failed) since the process started; batches follow it.
-    static int completedHits;
+    static WorldLocal<int> completedHits;
 
     // The cloud store the records live in; none: nothing is uploaded.
     CloudStore* cloud = nullptr;

@@ -52,8 +52,8 @@ Routine SocialController::StartCloudSync() {
 }
 
 Routine SocialController::GetUserData() {
-    UserData::boosters.clear();
-    UserData::otherdata_Server.clear();
+    UserData::boosters->clear();
+    UserData::otherdata_Server->clear();
     CloudTask<std::vector<CloudObject>> find = cloud->Find(CloudRecords::PlayerDataOf(CloudUserId()));
     while (!find.IsCompleted()) co_await NextFrame{};
     if (find.IsFaulted()) {

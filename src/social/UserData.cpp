@@ -2,9 +2,9 @@
 
 namespace sugarloop {
 
-std::map<int, int> UserData::levelStars;
-std::map<int, int> UserData::levelScores;
-UserData::Fields UserData::boosters;
-CloudMap UserData::otherdata_Server;
+WorldLocal<std::map<int, int>> UserData::levelStars;
+WorldLocal<std::map<int, int>> UserData::levelScores;
+WorldLocal<UserData::Fields> UserData::boosters;
+WorldLocal<CloudMap> UserData::otherdata_Server;
 
 }  // namespace sugarloop

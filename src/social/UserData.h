@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/CloudValue.h"
+#include "platform/WorldLocal.h"
 
 namespace sugarloop {
 
@@ -17,12 +18,12 @@ public:
     using Fields = std::vector<std::pair<std::string, std::string>>;
 
     // Level number → stars and → score, from the player's level records.
-    static std::map<int, int> levelStars;
-    static std::map<int, int> levelScores;
+    static WorldLocal<std::map<int, int>> levelStars;
+    static WorldLocal<std::map<int, int>> levelScores;
     // "Boost_0" … "Boost_7", "Gems_", "Lifes_", "UserLevels_" of the player record, in that order.
-    static Fields boosters;
+    static WorldLocal<Fields> boosters;
     // The "AdditionalData" map of the player record.
-    static CloudMap otherdata_Server;
+    static WorldLocal<CloudMap> otherdata_Server;
 };
 
 }  // namespace sugarloop

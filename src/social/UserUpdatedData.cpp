@@ -22,7 +22,7 @@ std::optional<int> Integer(const std::string& text) { return CloudValue(text).As
 
 }  // namespace
 
-UserUpdatedData* UserUpdatedData::Instance = nullptr;
+WorldLocal<UserUpdatedData*> UserUpdatedData::Instance = nullptr;
 
 UserUpdatedData::UserUpdatedData(CalendarClock& calendar) : calendar(calendar) {}
 

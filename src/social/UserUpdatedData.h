@@ -5,6 +5,7 @@
 
 #include "platform/CloudValue.h"
 #include "platform/Component.h"
+#include "platform/WorldLocal.h"
 #include "social/UserData.h"
 
 namespace sugarloop {
@@ -19,7 +20,7 @@ public:
     explicit UserUpdatedData(CalendarClock& calendar);
     ~UserUpdatedData() override;
 
-    static UserUpdatedData* Instance;
+    static WorldLocal<UserUpdatedData*> Instance;
     // Set while the upload after login is being started, so that it cannot start again inside.
     bool dataUpdated = false;
 

@@ -15,7 +15,7 @@
 
 namespace sugarloop {
 
-CanvasGlobalUI* CanvasGlobalUI::Instance = nullptr;
+WorldLocal<CanvasGlobalUI*> CanvasGlobalUI::Instance = nullptr;
 
 void CanvasGlobalUI::Awake() {
     if (!Instance) Instance = this;

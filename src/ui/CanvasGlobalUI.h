@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/WorldLocal.h"
 #include "ui/UI_Elements.h"
 
 namespace sugarloop {
@@ -15,7 +16,7 @@ class NetworkReachability;
 // buttons that do not sit on a panel. The first one made is the singleton.
 class CanvasGlobalUI : public Component {
 public:
-    static CanvasGlobalUI* Instance;
+    static WorldLocal<CanvasGlobalUI*> Instance;
 
     UI_Elements currentUI = UI_Elements::NONE;
     Handle<GameObject> MainMenu, MenuPlay, MenuComplete, MenuPause, MenuFailed, Prefailed, BoostShop, LiveShop, BoostInfo,

@@ -40,7 +40,7 @@ std::string Counter_::Shown(LevelManager* level) {
     if (name == "BestScore") return "Best score:" + std::to_string(prefs.GetInt(ProfileKeys::Score(openLevel), 0));
     if (name == "Level") return "Level: " + std::to_string(openLevel);
     if (name == "gameLevel") return std::to_string(openLevel);
-    if (name == "Lifes") return std::to_string(InitScript::Instance ? InitScript::Instance->GetLife() : InitScript::Lifes);
+    if (name == "Lifes") return std::to_string(InitScript::Instance ? InitScript::Instance->GetLife() : InitScript::Lifes.Here());
     if (name == "Gems") return std::to_string(InitScript::Gems);
     if (!level) return txt->text;
     if (name == "Score") return std::to_string(level->Score);

@@ -19,9 +19,9 @@
 
 namespace sugarloop {
 
-LevelsMap* LevelsMap::Instance = nullptr;
-LevelSelectedEvent LevelsMap::OnLevelSelected;
-bool LevelsMap::scrollingEnabled = true;
+WorldLocal<LevelsMap*> LevelsMap::Instance = nullptr;
+WorldLocal<LevelSelectedEvent> LevelsMap::OnLevelSelected;
+WorldLocal<bool> LevelsMap::scrollingEnabled = true;
 
 namespace {
 // A UI object of the given size whose centre sits `centre` away from its parent's anchor point.
@@ -289,7 +289,7 @@ void LevelsMap::Tap(Vector3 canvasPoint) const {
         const auto* rect = marker ? marker->GetComponent<RectTransform>() : nullptr;
         if (!rect || !rect->CanvasRect().Contains(canvasPoint)) continue;
         // A locked level stays closed: its marker only shows the lock.
-        if (!IsLocked(level)) OnLevelSelected.Raise(level);
+        if (!IsLocked(level)) OnLevelSelected->Raise(level);
         return;
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/Handle.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Vector3.h"
+#include "platform/WorldLocal.h"
 #include "ui/LevelSelectedEvent.h"
 #include "ui/MapScroller.h"
 
@@ -22,11 +23,11 @@ class GameObject;
 // while this component's object is active.
 class LevelsMap : public Component {
 public:
-    static LevelsMap* Instance;
+    static WorldLocal<LevelsMap*> Instance;
     // Raised with the level number when the player taps the marker of an unlocked level.
-    static LevelSelectedEvent OnLevelSelected;
+    static WorldLocal<LevelSelectedEvent> OnLevelSelected;
     // Process-wide switch: while it is off the map does not scroll under the player's finger.
-    static bool scrollingEnabled;
+    static WorldLocal<bool> scrollingEnabled;
 
     ~LevelsMap() override;
 

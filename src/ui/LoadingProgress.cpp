@@ -13,7 +13,7 @@
 
 namespace sugarloop {
 
-LoadingProgress* LoadingProgress::Instance = nullptr;
+WorldLocal<LoadingProgress*> LoadingProgress::Instance = nullptr;
 
 LoadingProgress::~LoadingProgress() {
     if (Instance == this) Instance = nullptr;

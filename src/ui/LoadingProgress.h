@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/WorldLocal.h"
 #include "ui/LoadingTask.h"
 
 namespace sugarloop {
@@ -18,7 +19,7 @@ class Text;
 // and as a mask filled to the same fraction. It removes itself once the game scene is in.
 class LoadingProgress : public Component {
 public:
-    static LoadingProgress* Instance;
+    static WorldLocal<LoadingProgress*> Instance;
 
     ~LoadingProgress() override;
 

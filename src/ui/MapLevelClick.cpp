@@ -17,13 +17,13 @@ MapLevelClick::~MapLevelClick() { Unsubscribe(); }
 
 void MapLevelClick::OnEnable() {
     Unsubscribe();
-    token = LevelsMap::OnLevelSelected.Add([this](int level) { OnLevelClicked(level); });
+    token = LevelsMap::OnLevelSelected->Add([this](int level) { OnLevelClicked(level); });
 }
 
 void MapLevelClick::OnDisable() { Unsubscribe(); }
 
 void MapLevelClick::Unsubscribe() {
-    if (token != 0) LevelsMap::OnLevelSelected.Remove(token);
+    if (token != 0) LevelsMap::OnLevelSelected->Remove(token);
     token = 0;
 }
 

@@ -5,7 +5,7 @@
 
 namespace sugarloop {
 
-MusicBase* MusicBase::Instance = nullptr;
+WorldLocal<MusicBase*> MusicBase::Instance = nullptr;
 
 void MusicBase::Awake() {
     Instance = this;

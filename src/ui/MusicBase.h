@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/WorldLocal.h"
 
 namespace sugarloop {
 
 // The music holder: element 0 plays on the map and in menus, element 1 in a level.
 class MusicBase : public Component {
 public:
-    static MusicBase* Instance;
+    static WorldLocal<MusicBase*> Instance;
 
     std::vector<std::string> music{"music_map", "music_game"};
 

@@ -6,7 +6,7 @@
 
 namespace sugarloop {
 
-SoundBase* SoundBase::Instance = nullptr;
+WorldLocal<SoundBase*> SoundBase::Instance = nullptr;
 
 void SoundBase::Awake() {
     if (Instance && Instance != this) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/WorldLocal.h"
 
 namespace sugarloop {
 
@@ -15,7 +16,7 @@ class SoundBase : public Component {
 public:
     using AudioClip = std::string;
 
-    static SoundBase* Instance;
+    static WorldLocal<SoundBase*> Instance;
 
     void Awake() override;
     void OnDestroy() override;

@@ -13,7 +13,7 @@
 
 namespace sugarloop {
 
-UISettingsMap* UISettingsMap::instance = nullptr;
+WorldLocal<UISettingsMap*> UISettingsMap::instance = nullptr;
 
 UISettingsMap::~UISettingsMap() {
     if (instance == this) instance = nullptr;

@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/WorldLocal.h"
 
 namespace sugarloop {
 
@@ -15,7 +16,7 @@ class NetworkReachability;
 // follows the stored "OnfirstLogin" flag, not Facebook's own state.
 class UISettingsMap : public Component {
 public:
-    static UISettingsMap* instance;
+    static WorldLocal<UISettingsMap*> instance;
 
     UISettingsMap(NetworkReachability& network, NativeDialogs& dialogs) : network(network), dialogs(dialogs) {}
     ~UISettingsMap() override;

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "board/Item.h"
@@ -13,16 +10,10 @@
 #include "scene/HeadlessBoard.h"
 #include "scene/LevelSimulation.h"
 #include "support/BoardFixture.h"
+#include "support/ShippedLevel.h"
 
 namespace sugarloop::testing {
 namespace {
-
-std::string LevelFileText(int level) {
-    std::ifstream in(std::filesystem::path(SUGARLOOP_RESOURCE_DIR) / "levels" / (std::to_string(level) + ".txt"));
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct Played {
     int level;
@@ -35,7 +26,7 @@ class WithoutCosmetics : public ::testing::TestWithParam<Played> {};
 // move the full scene makes and reaches the same score and board at the same game time.
 TEST_P(WithoutCosmetics, PlaysEveryMoveAsTheFullScene) {
     const auto [level, seed] = GetParam();
-    const std::string text = LevelFileText(level);
+    const std::string text = ShippedLevelText(level);
     ASSERT_FALSE(text.empty()) << "level " << level;
     const auto full = LevelSimulation::Play(text, seed, nullptr, 3600, Cosmetics::Shown);
     const auto bare = LevelSimulation::Play(text, seed, nullptr, 3600, Cosmetics::Hidden);

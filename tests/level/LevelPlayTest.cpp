@@ -94,10 +94,10 @@ TEST_F(LevelPlay, RunningOutOffersToGoOnAndThenEnds) {
     EXPECT_EQ(level().Limit, level().ExtraFailedMoves);
 
     int lost = 0;
-    const auto token = LevelManager::OnLose.Add([&] { ++lost; });
+    const auto token = LevelManager::OnLose->Add([&] { ++lost; });
     level().gameStatus(GameState::GameOver);
     level().gameStatus(GameState::GameOver);
-    LevelManager::OnLose.Remove(token);
+    LevelManager::OnLose->Remove(token);
     EXPECT_TRUE(Panel("MenuFailed")->activeSelf());
     EXPECT_EQ(lost, 2);
     EXPECT_EQ(level().adType, AD_TYPE::FAIL);
@@ -154,10 +154,10 @@ TEST_F(LevelPlay, WinEnteredTwiceReportsOnce) {
     Start(OpenLevel(5, 5));
     const int before = InitScript::rateUsCounter;
     int wins = 0;
-    const auto token = LevelManager::OnWin.Add([&] { ++wins; });
+    const auto token = LevelManager::OnWin->Add([&] { ++wins; });
     level().gameStatus(GameState::Win);
     level().gameStatus(GameState::Win);
-    LevelManager::OnWin.Remove(token);
+    LevelManager::OnWin->Remove(token);
     EXPECT_EQ(InitScript::rateUsCounter, before + 1);
     EXPECT_EQ(wins, 2);
 }

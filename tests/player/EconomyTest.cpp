@@ -33,7 +33,7 @@ TEST_F(Economy, StartingALevelFromFullLivesWaitsTheMinutesPartOnly) {
     EXPECT_NEAR(InitScript::RestLifeTimer, 900, 0.1f);
     EXPECT_EQ(counter->text, "15:00");
     EXPECT_EQ(PushesSince(before), (std::vector<Field>{{"Lifes_", "4"}}));
-    EXPECT_EQ(InitScript::otherData.at("NextLifeTime"), calendar.LocalText(calendar.Now() + Seconds{900}));
+    EXPECT_EQ(InitScript::otherData->at("NextLifeTime"), calendar.LocalText(calendar.Now() + Seconds{900}));
     ASSERT_FALSE(OtherPushes().empty());
     EXPECT_EQ(OtherPushes().back(), CloudRecords::AdditionalData(InitScript::otherData));
 }
@@ -223,7 +223,7 @@ TEST_F(Economy, NothingGoesToTheCloudWhileNobodyIsLoggedIn) {
 
     EXPECT_EQ(cloud.Writes().size(), before);
     // Still computed locally, for the next upload.
-    EXPECT_EQ(InitScript::otherData.at("NextLifeTime"), calendar.LocalText(calendar.Now() + Seconds{900}));
+    EXPECT_EQ(InitScript::otherData->at("NextLifeTime"), calendar.LocalText(calendar.Now() + Seconds{900}));
 }
 
 TEST_F(Economy, WithoutASocialControllerTheProfileStillWorks) {

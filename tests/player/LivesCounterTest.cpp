@@ -213,7 +213,7 @@ TEST_F(LivesCounter, PauseSchedulesTheFullLivesReminder) {
 TEST_F(LivesCounter, TheReminderAndTheCloudCountDifferentPeriods) {
     OpenGame();
     profile->SpendLife(2);
-    const std::string nextLifeTime = InitScript::otherData.at("NextLifeTime");
+    const std::string nextLifeTime = InitScript::otherData->at("NextLifeTime");
     Pause(true);
     EXPECT_EQ(nextLifeTime, calendar.LocalText(calendar.Now() + 1800s));
     EXPECT_EQ(notifications.Scheduled().at(0).delaySeconds, 1840);

@@ -59,9 +59,6 @@ protected:
     // The process ends without any further hook (killed, or the world simply goes away).
     void CloseGame() {
         world.reset();
-        // The world's teardown runs no OnDestroy, so the sound bank would keep pointing at it.
-        SoundBase::Instance = nullptr;
-        CanvasGlobalUI::Instance = nullptr;
     }
 
     // The player leaves the game: the application is paused, then the process is gone.
@@ -113,7 +110,7 @@ protected:
         return pushes;
     }
 
-    GameObject* Panel(std::string_view name) const { return InitScript::canvasGlobal->Find(name); }
+    GameObject* Panel(std::string_view name) const { return InitScript::canvasGlobal.Here()->Find(name); }
 
     static constexpr float frame = 1.0f / 60.0f;
     FlushTrackingPrefs prefs;

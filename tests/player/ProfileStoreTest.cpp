@@ -29,7 +29,7 @@ TEST_F(ProfileStore, FreshInstallStartsWithFullLivesGemsBoostersAndSoundFlushed)
     EXPECT_EQ(world->RecordedAudio().musicVolume, 1);
     EXPECT_EQ(world->RecordedAudio().soundVolume, 1);
     // The first launch told the cloud when the lives are full: now.
-    EXPECT_EQ(InitScript::otherData.at("NextLifeTime"), calendar.NowText());
+    EXPECT_EQ(InitScript::otherData->at("NextLifeTime"), calendar.NowText());
 }
 
 TEST_F(ProfileStore, SecondStartKeepsWhatThePlayerHas) {
@@ -51,7 +51,7 @@ TEST_F(ProfileStore, StartsWithEveryGlobalPanelClosedAndNoReminderPending) {
     notifications.Schedule(old);
     OpenGame();
 
-    for (GameObject* panel : InitScript::canvasGlobal->Children()) EXPECT_FALSE(panel->activeSelf()) << panel->name;
+    for (GameObject* panel : InitScript::canvasGlobal.Here()->Children()) EXPECT_FALSE(panel->activeSelf()) << panel->name;
     EXPECT_TRUE(notifications.Scheduled().empty());
 }
 

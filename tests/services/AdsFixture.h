@@ -33,13 +33,11 @@ protected:
     AdsFixture() : calendar(std::chrono::sys_days{std::chrono::year{2026} / 12 / 23}) {}
 
     void SetUp() override {
-        ResetStatics();
         settings.adLoadSeconds = loadSeconds;
         settings.adInterstitialCountdownSeconds = countdownSeconds;
         settings.adRewardedCountdownSeconds = countdownSeconds;
         settings.adRewardAmount = 4;
     }
-    void TearDown() override { ResetStatics(); }
 
     // Builds the scene; a test may change `settings` first.
     void OpenGame() {
@@ -74,18 +72,6 @@ protected:
     RoutineHost* host = nullptr;
     bool blankShown = false;
     static constexpr float frame = 1.0f / 60;
-
-private:
-    static void ResetStatics() {
-        // The world's teardown runs no OnDestroy hooks; singletons must not outlive it.
-        AdsManager::Instance = nullptr;
-        AdsManager::adShowned = false;
-        InitScript::Instance = nullptr;
-        InitScript::canvasGlobal = nullptr;
-        ShowRewardedVideoScript1::Instance = nullptr;
-        GameAnalytics::Reset();
-        RemoteConfigData::Reset();
-    }
 };
 
 }  // namespace sugarloop

@@ -23,18 +23,10 @@ Entry Property(std::string name, std::string value) { return {std::move(name), {
 class GameAnalyticsTest : public testing::Test {
 protected:
     void SetUp() override {
-        GameAnalytics::Reset();
-        RemoteConfigData::Reset();
-        AnalyticsInfo::instance = nullptr;
         world.Prefs().SetInt("CurrentUnlockedLevel", 12);
         world.CreateObject("GameAnalytics").AddComponent<GameAnalytics>(analytics, remote);
         world.CreateObject("AnalyticsInfo").AddComponent<AnalyticsInfo>();
         world.Step(1.0f / 60);
-    }
-    void TearDown() override {
-        GameAnalytics::Reset();
-        RemoteConfigData::Reset();
-        AnalyticsInfo::instance = nullptr;
     }
     void AnswerCheck(bool available) {
         analytics.AnswerCheck(available, available ? "" : "service missing");

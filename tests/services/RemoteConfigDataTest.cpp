@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/ScriptedRemoteConfig.h"
+#include "platform/World.h"
 #include "services/RemoteConfigData.h"
 
 namespace sugarloop {
@@ -22,8 +23,8 @@ struct Served {
 
 class RemoteConfigDataTest : public testing::TestWithParam<Served> {
 protected:
-    void SetUp() override { RemoteConfigData::Reset(); }
-    void TearDown() override { RemoteConfigData::Reset(); }
+    // Each test's world starts from the values the game starts with.
+    World world;
     ScriptedRemoteConfig client;
 };
 

@@ -22,8 +22,6 @@ namespace sugarloop {
 class CloudFixture : public ::testing::Test {
 protected:
     CloudFixture() : calendar(std::chrono::sys_days{std::chrono::year{2026} / 12 / 23} + std::chrono::hours{10}) {
-        SocialController::completedHits = 0;
-        InitScript::otherData.clear();
         social = &world.CreateObject("SocialController").AddComponent<SocialController>();
         social->cloud = &cloud;
         social->facebookUserId = FacebookId;

@@ -68,7 +68,7 @@ public:
 
 class CloudSync : public testing::TestWithParam<CloudBackend> {
 protected:
-    CloudSync() : calendar(std::chrono::sys_days{2026y / 12 / 24} + 20h) { SocialController::completedHits = 0; }
+    CloudSync() : calendar(std::chrono::sys_days{2026y / 12 / 24} + 20h) {}
 
     ScratchFolder folder;
     ManualCalendarClock calendar;

@@ -51,8 +51,6 @@ public:
 
     void OpenFriendsGame() {
         socialPictures = &pictures;
-        // Lives as long as the process, as in the game; each test is a process of its own.
-        InitScript::profilePic.clear();
         OpenGame();
         world->resources.SetRoot(std::filesystem::temp_directory_path() / "sugarloop-friends-test-no-resources");
         for (int n = 1; n <= levels; ++n) world->resources.SetText("Levels/" + std::to_string(n), "MODE 0\nSIZE 6/6\nLIMIT 0/20\n");

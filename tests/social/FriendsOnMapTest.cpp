@@ -82,7 +82,7 @@ TEST_F(FriendsOnMap, LogoutTakesTheAvatarsAndTheFriendsAway) {
     EXPECT_TRUE(friends->listfrinds.empty());
     EXPECT_TRUE(social->Friends.empty());
     EXPECT_FALSE(InitScript::Instance->fbImage->gameObject().Parent()->activeSelf());
-    EXPECT_TRUE(InitScript::profilePic.empty());
+    EXPECT_TRUE(InitScript::profilePic->empty());
 }
 
 TEST_F(FriendsOnMap, TheMenuButtonShowsOnlyWhileALoginIsPossible) {

@@ -257,7 +257,6 @@ TEST_F(SocialLogin, LogoutKeepsTheMusicAndSoundSettingsAndNothingElse) {
 
 TEST_F(SocialLogin, TheTokenNeverReachesTheLogOrAnalytics) {
     LogCapture log;
-    GameAnalytics::Reset();
     RecordingAnalytics analytics;
     ScriptedRemoteConfig remote;
     OpenGame();
@@ -290,7 +289,6 @@ TEST_F(SocialLogin, TheTokenNeverReachesTheLogOrAnalytics) {
             EXPECT_TRUE(!text || text->find(secret) == std::string::npos) << entry.name;
         }
     }
-    GameAnalytics::Reset();
 }
 
 }  // namespace

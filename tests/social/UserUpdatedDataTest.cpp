@@ -60,7 +60,7 @@ TEST_F(CloudMerge, LivesFollowTheCloudsMomentOfFullLivesEvenAfterALowerCount) {
         EXPECT_EQ(prefs().GetInt("Lifes"), c.lifes) << c.fromNow.count();
         EXPECT_FLOAT_EQ(prefs().GetFloat("RestLifeTimer"), c.timer) << c.fromNow.count();
         EXPECT_EQ(InitScript::Lifes, c.lifes);
-        EXPECT_EQ(InitScript::otherData.at("NextLifeTime"), calendar.LocalText(calendar.Now() + c.fromNow));
+        EXPECT_EQ(InitScript::otherData->at("NextLifeTime"), calendar.LocalText(calendar.Now() + c.fromNow));
     }
 }
 
@@ -80,7 +80,7 @@ TEST_F(CloudMerge, AFieldThatIsNoIntegerLeavesTheLocalValueWithAWarning) {
     CloudObject record("playerdata");
     record.Set("Gems_", "31");
     CloudRecords::ReadPlayerData(record);
-    EXPECT_EQ(UserData::boosters, (UserData::Fields{{"Gems_", "31"}}));
+    EXPECT_EQ(UserData::boosters.Here(), (UserData::Fields{{"Gems_", "31"}}));
     EXPECT_TRUE(log.HasWarning({"\"Boost_0\""}));
 }
 
@@ -98,7 +98,7 @@ TEST_F(CloudMerge, EveryLevelWithACloudRecordTakesItsResultsAndTheFirstOfTwinsWi
         records.push_back(record);
     }
     CloudRecords::ReadLevelResults(records);
-    EXPECT_EQ(UserData::levelScores, (std::map<int, int>{{1, 1000}, {3, 2500}}));
+    EXPECT_EQ(UserData::levelScores.Here(), (std::map<int, int>{{1, 1000}, {3, 2500}}));
     merge->GetLeveldataFromServer(UserData::levelStars, UserData::levelScores);
     EXPECT_EQ(prefs().GetInt(ProfileKeys::Score(1)), 1000) << "the cloud wins, even when worse";
     EXPECT_EQ(prefs().GetInt(ProfileKeys::LevelStars(1)), 1);

@@ -64,6 +64,7 @@ TEST_F(CommandLine, BadArgumentsAreNamedWithTheirValue) {
         {"sugarloop-sim", "--runs 0", "--runs wants a whole number from 1 to 2147483647, not '0'"},
         {"sugarloop-sim", "--seed -1", "--seed wants a whole number from 0 to 4294967295, not '-1'"},
         {"sugarloop-sim", "--seed abc", "--seed wants a whole number from 0 to 4294967295, not 'abc'"},
+        {"sugarloop-sim", "--jobs 0", "--jobs wants a whole number from 1 to 1024, not '0'"},
         {"sugarloop-sim", "--frobnicate", "unknown option '--frobnicate'"},
         {"sugarloop-board", "show LEVEL --seed -1", "--seed wants a whole number from 0 to 4294967295, not '-1'"},
         {"sugarloop-board", "swap LEVEL --at 1x,0 --dir up", "--at wants a whole number from 0 to 2147483647, not '1x'"},
@@ -131,6 +132,20 @@ TEST_F(CommandLine, SimListsLevelsInLevelOrder) {
     std::vector<std::string> order;
     for (const auto& row : nlohmann::json::parse(run.out)) order.push_back(std::filesystem::path(row["level"].get<std::string>()).filename());
     EXPECT_EQ(order, (std::vector<std::string>{"1.txt", "2.txt", "10.txt"}));
+}
+
+// Runs on threads land in their own places and are summed in one order: any number of jobs
+// prints the same table, down to the seeds won.
+TEST_F(CommandLine, SimPrintsTheSameForAnyNumberOfJobs) {
+    const std::string levels = Write("1.txt", OpenLevel(6, 6)) + " " + Write("2.txt", OpenLevel(5, 7));
+    const ToolRun alone = Run("sugarloop-sim", levels + " --runs 6 --json --jobs 1");
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    for (const char* jobs : {"2", "5"}) {
+        const ToolRun threads = Run("sugarloop-sim", levels + " --runs 6 --json --jobs " + jobs);
+        ASSERT_EQ(threads.status, 0) << threads.err;
+        EXPECT_EQ(threads.out, alone.out) << jobs << " jobs";
+    }
+    EXPECT_FALSE(nlohmann::json::parse(alone.out)[0]["wonSeeds"].is_null());
 }
 
 TEST_F(CommandLine, GameNamesTheLevelsThereAre) {

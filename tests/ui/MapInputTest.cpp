@@ -68,9 +68,9 @@ TEST_F(MapScreen, TheSwitchHoldsTheMapStill) {
 TEST_F(MapScreen, TappingAnUnlockedLevelOpensItsStartPanel) {
     Show(5, {3, 2});
     int startPanelEvents = 0;
-    const auto token = LevelManager::OnMenuPlay.Add([&] { ++startPanelEvents; });
+    const auto token = LevelManager::OnMenuPlay->Add([&] { ++startPanelEvents; });
     Tap(ScreenPointOf(3));
-    LevelManager::OnMenuPlay.Remove(token);
+    LevelManager::OnMenuPlay->Remove(token);
     EXPECT_EQ(world.Prefs().GetInt("OpenLevel"), 3);
     EXPECT_EQ(scene.level->currentLevel, 3);
     EXPECT_TRUE(scene.level->levelLoaded);
@@ -83,9 +83,9 @@ TEST_F(MapScreen, ALevelThatCannotBeReadOpensAMessageInsteadOfItsStartPanel) {
     levelTexts[3] = "MODE 0\nSIZE 4/4\nLIMIT 0/20\nCOLOR LIMIT 5\n10 1x 10 10\n";
     Show(5, {3, 2});
     int startPanelEvents = 0;
-    const auto token = LevelManager::OnMenuPlay.Add([&] { ++startPanelEvents; });
+    const auto token = LevelManager::OnMenuPlay->Add([&] { ++startPanelEvents; });
     Tap(ScreenPointOf(3));
-    LevelManager::OnMenuPlay.Remove(token);
+    LevelManager::OnMenuPlay->Remove(token);
     EXPECT_FALSE(scene.level->levelLoaded);
     EXPECT_EQ(startPanelEvents, 0);
     EXPECT_FALSE(Panel("MenuPlay")->activeSelf());

@@ -81,10 +81,10 @@ TEST_F(MapScreen, TheMapIsShownOnlyInTheMapState) {
     Show(3);
     GameObject* view = scene.canvas->Find("MapView");
     EXPECT_TRUE(view->activeInHierarchy());
-    EXPECT_EQ(LevelsMap::OnLevelSelected.Count(), 1u) << "the start panel listens while the map is up";
+    EXPECT_EQ(LevelsMap::OnLevelSelected->Count(), 1u) << "the start panel listens while the map is up";
     scene.level->EnableMap(false);
     EXPECT_FALSE(view->activeInHierarchy());
-    EXPECT_EQ(LevelsMap::OnLevelSelected.Count(), 0u);
+    EXPECT_EQ(LevelsMap::OnLevelSelected->Count(), 0u);
 }
 
 TEST_F(MapScreen, MarkersShowTheGoalOfTheirLevel) {

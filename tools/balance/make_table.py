@@ -1,14 +1,13 @@
 #!/usr/bin/env python3
 """Writes docs/levels.md, the balance sheet of resources/levels, from sugarloop-sim runs.
 
-Every level is played 100 times with seeds 1..100 (the sim is deterministic for a seed), and
-again with seeds 1..30 for the short column the balance test re-runs.
+Every level is played 100 times with seeds 1..100 (the sim is deterministic for a seed); the
+short column the balance test re-runs counts the wins among seeds 1..30 of those runs.
 
     python3 tools/balance/make_table.py [--sim build/bin/sugarloop-sim] [--runs 100] [--jobs N]
 """
 
 import argparse
-import concurrent.futures
 import json
 import os
 import pathlib
@@ -59,22 +58,14 @@ def describe_limit(level):
     return f"{amount} moves" if kind == 0 else f"{amount} s"
 
 
-def simulate(sim, path, runs):
-    """One level's rows; every level starts at seed 1, so levels can run side by side."""
-    run = subprocess.run([str(sim), str(path), "--runs", str(runs), "--seed", "1", "--json"],
+def simulate_all(sim, files, runs, jobs):
+    """Every level's row from one sim, which plays its runs on `jobs` threads from seed 1."""
+    run = subprocess.run([str(sim), *map(str, files), "--runs", str(runs), "--seed", "1", "--jobs", str(jobs), "--json"],
                          capture_output=True, text=True)
     # Exit status 1 only says some runs did not finish; the table still holds them.
     if run.returncode not in (0, 1) or not run.stdout.strip():
-        sys.exit(f"sugarloop-sim failed on {path.name}: {run.stderr.strip()}")
+        sys.exit(f"sugarloop-sim failed: {run.stderr.strip()}")
     return {pathlib.Path(row["level"]).name: row for row in json.loads(run.stdout)}
-
-
-def simulate_all(sim, files, runs, jobs):
-    rows = {}
-    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        for part in pool.map(lambda path: simulate(sim, path, runs), files):
-            rows.update(part)
-    return rows
 
 
 def main():
@@ -82,12 +73,13 @@ def main():
     parser.add_argument("--sim", default=ROOT / "build" / "bin" / "sugarloop-sim", type=pathlib.Path)
     parser.add_argument("--runs", default=100, type=int)
     parser.add_argument("--out", default=ROOT / "docs" / "levels.md", type=pathlib.Path)
-    parser.add_argument("--jobs", default=os.cpu_count() or 1, type=int, help="sims running at once")
+    parser.add_argument("--jobs", default=os.cpu_count() or 1, type=int, help="runs played at once (threads of the sim)")
     args = parser.parse_args()
+    if args.runs < SHORT_RUNS:
+        parser.error(f"--runs must be at least {SHORT_RUNS}: the short column counts the wins among seeds 1 to {SHORT_RUNS}")
 
     files = sorted((ROOT / "resources" / "levels").glob("*.txt"), key=lambda p: int(p.stem))
     full = simulate_all(args.sim, files, args.runs, args.jobs)
-    short = simulate_all(args.sim, files, SHORT_RUNS, args.jobs)
 
     lines = [
         "# Level balance",
@@ -109,10 +101,10 @@ def main():
     ]
     for path in files:
         level = read_level(path)
-        row, few = full[path.name], short[path.name]
+        row = full[path.name]
         stars = row["stars"]
         mean_stars = sum(k * count for k, count in enumerate(stars)) / row["runs"]
-        short_wins = round(few["winRate"] * few["runs"])
+        short_wins = sum(1 for seed in row["wonSeeds"] if seed <= SHORT_RUNS)
         lines.append(f"| {path.stem} | {level['size'][0]}×{level['size'][1]} | {describe_goal(level)} | {describe_limit(level)} "
                      f"| {100 * row['winRate']:.0f} % | {mean_stars:.2f} | {row['meanMovesUsed']:.1f} | {row['unfinished']} "
                      f"| {short_wins} |")

@@ -32,8 +32,6 @@ SimulatedPlayer::SimulatedPlayer(int number, const std::string& runTag, const Co
       world(static_cast<uint32_t>(number) + 1u),
       server(static_cast<size_t>(number) % connection.servers.size()) {
     store.Replace(Backend());
-    SocialController::Instance = nullptr;
-    UserUpdatedData::Instance = nullptr;
     social = &world.CreateObject("SocialController").AddComponent<SocialController>();
     social->cloud = &store;
     social->facebookUserId = authId;
@@ -44,29 +42,16 @@ SimulatedPlayer::SimulatedPlayer(int number, const std::string& runTag, const Co
     Write(prefs, ProfileKeys::Lifes, 5);
     for (BoostType type : StockedBoosts) prefs.SetInt(BoostKey(type), 3);
     world.Step(FrameSeconds);
-    Deactivate();
-}
-
-SimulatedPlayer::~SimulatedPlayer() {
-    if (SocialController::Instance == social) SocialController::Instance = nullptr;
-    if (UserUpdatedData::Instance == merge) UserUpdatedData::Instance = nullptr;
 }
 
 std::unique_ptr<CloudStore> SimulatedPlayer::Backend() const {
     return std::make_unique<ParseCloudStore>(connection.servers[server], connection.appId, connection.timeoutSeconds);
 }
 
-void SimulatedPlayer::Activate() {
-    SocialController::Instance = social;
-    UserUpdatedData::Instance = merge;
-    SocialController::completedHits = completedHits;
-}
-
-void SimulatedPlayer::Deactivate() { completedHits = SocialController::completedHits; }
-
 void SimulatedPlayer::Advance(bool mayPlay) {
     if (Finished() || std::chrono::steady_clock::now() < nextAction) return;
-    Activate();
+    // The game's singletons are this player's while its frame and its moves run.
+    const World::Scope current(world);
     world.Step(FrameSeconds);
     switch (phase) {
         case Phase::LogIn: AdvanceLogIn(); break;
@@ -81,7 +66,6 @@ void SimulatedPlayer::Advance(bool mayPlay) {
         case Phase::Done:
         case Phase::GaveUp: break;
     }
-    Deactivate();
 }
 
 std::optional<CloudAuth> SimulatedPlayer::Credentials() {

@@ -52,7 +52,6 @@ public:
 
     SimulatedPlayer(int number, const std::string& runTag, const Connection& connection, const Plan& plan,
                     LoadStats& stats, CalendarClock& calendar);
-    ~SimulatedPlayer();
     SimulatedPlayer(const SimulatedPlayer&) = delete;
     SimulatedPlayer& operator=(const SimulatedPlayer&) = delete;
 
@@ -69,10 +68,6 @@ public:
 
 private:
     enum class Phase { LogIn, Settling, Playing, Done, GaveUp };
-
-    // The game's controllers are singletons: each player's become the current ones while it runs.
-    void Activate();
-    void Deactivate();
 
     void AdvanceLogIn();
     // What the cloud login carries: the social login's token once it has one, or an anonymous id.
@@ -95,7 +90,6 @@ private:
     World world;
     SocialController* social = nullptr;
     UserUpdatedData* merge = nullptr;
-    int completedHits = 0;
 
     Phase phase = Phase::LogIn;
     std::unique_ptr<GraphLogin> socialLogin;

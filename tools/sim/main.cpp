@@ -11,6 +11,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +24,7 @@
 #include "platform/Logging.h"
 #include "../common/LevelOrder.h"
 #include "../common/NumberOption.h"
+#include "../common/ParallelRuns.h"
 #include "../common/SwipeNames.h"
 #include "../common/ToolMain.h"
 
@@ -37,7 +39,7 @@ using sugarloop::SimSwipe;
 using sugarloop::SwipeDirection;
 
 constexpr std::string_view usage =
-    "usage: sugarloop-sim LEVELFILE... [--runs N] [--seed S] [--json] [--record FILE]\n"
+    "usage: sugarloop-sim LEVELFILE... [--runs N] [--seed S] [--jobs J] [--json] [--record FILE]\n"
     "       sugarloop-sim --replay FILE [--json]\n"
     "       sugarloop-sim --help | --version\n"
     "\n"
@@ -45,6 +47,8 @@ constexpr std::string_view usage =
     "the win rate, mean moves used, mean score, the stars given and the mean game seconds per run.\n"
     "Levels are played and listed in level order (2.txt before 10.txt); a file the game cannot\n"
     "read stops the run before any play, with its line and fault.\n"
+    "--jobs J plays J runs at a time on threads of this process (default: every core); the output\n"
+    "is the same for any J.\n"
     "--record FILE writes the first run of the first level in that order as a replay: its level,\n"
     "seed and moves.\n"
     "--replay FILE plays such a recording back move for move and prints the final state.\n";
@@ -110,6 +114,7 @@ struct Options {
     std::vector<std::string> levels;
     int runs = 100;
     uint32_t seed = 1;
+    unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     bool json = false;
     std::optional<std::string> record;
     std::optional<std::string> replay;
@@ -127,6 +132,8 @@ Options ParseOptions(std::span<char*> args) {
             options.runs = NumberOption("--runs", value(), 1);
         } else if (arg == "--seed") {
             options.seed = NumberOption<uint32_t>("--seed", value());
+        } else if (arg == "--jobs") {
+            options.jobs = NumberOption<unsigned>("--jobs", value(), 1, 1024);
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--record") {
@@ -157,27 +164,34 @@ int Run(const Options& options) {
     for (const std::string& file : options.levels) texts.push_back(ReadLevel(file));
     std::optional<std::ofstream> recording;
     if (options.record) recording = OpenRecording(*options.record);
+    // Every run is played first, on the threads, into its own place; the sums below then read
+    // them in the one order, so the output does not depend on how many threads played.
+    const size_t runs = static_cast<size_t>(options.runs);
+    std::vector<std::optional<SimResult>> results(options.levels.size() * runs);
+    sugarloop::tools::ParallelRuns(results.size(), options.jobs, [&](size_t i) {
+        results[i] = LevelSimulation::Play(texts[i / runs], options.seed + static_cast<uint32_t>(i % runs));
+    });
     nlohmann::json table = nlohmann::json::array();
     int failures = 0;
     for (size_t level = 0; level < options.levels.size(); ++level) {
         const std::string& file = options.levels[level];
-        const std::string& text = texts[level];
         int wins = 0, finished = 0;
         double moves = 0, score = 0, seconds = 0;
         std::array<int, 4> stars{};
-        for (int run = 0; run < options.runs; ++run) {
-            const uint32_t seed = options.seed + static_cast<uint32_t>(run);
-            const auto result = LevelSimulation::Play(text, seed);
+        nlohmann::json wonSeeds = nlohmann::json::array();
+        for (size_t run = 0; run < runs; ++run) {
+            const std::optional<SimResult>& result = results[level * runs + run];
             if (!result) throw std::runtime_error(file + " cannot be read; check it with sugarloop-levels check");
             if (recording && run == 0 && level == 0) {
                 nlohmann::json moveList = nlohmann::json::array();
                 for (const SimSwipe& s : result->swipes) moveList.push_back({s.col, s.row, sugarloop::tools::SwipeName(s.direction)});
-                *recording << nlohmann::json{{"level", file}, {"seed", seed}, {"moves", moveList}}.dump(1) << "\n";
+                *recording << nlohmann::json{{"level", file}, {"seed", options.seed}, {"moves", moveList}}.dump(1) << "\n";
                 recording->close();
                 if (!*recording) throw std::runtime_error("could not finish writing the replay to " + *options.record);
             }
             finished += result->finished;
             wins += result->won;
+            if (result->won) wonSeeds.push_back(options.seed + static_cast<uint32_t>(run));
             moves += result->movesUsed;
             score += result->score;
             seconds += result->seconds;
@@ -192,7 +206,8 @@ int Run(const Options& options) {
                          {"meanMovesUsed", moves / n},
                          {"meanScore", score / n},
                          {"stars", stars},
-                         {"meanSeconds", seconds / n}});
+                         {"meanSeconds", seconds / n},
+                         {"wonSeeds", wonSeeds}});
     }
     if (options.json) {
         std::cout << table.dump(2) << "\n";
