@@ -48,7 +48,7 @@ public:
     };
 
     static WorldLocal<SocialController*> Instance;
-    // Per-level uploads finished (or failed) since the process started; batches follow it.
+    // Per-level uploads finished (or failed) since the world started; batches follow it.
     static WorldLocal<int> completedHits;
 
     // The cloud store the records live in; none: nothing is uploaded.

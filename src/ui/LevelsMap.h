@@ -26,7 +26,7 @@ public:
     static WorldLocal<LevelsMap*> Instance;
     // Raised with the level number when the player taps the marker of an unlocked level.
     static WorldLocal<LevelSelectedEvent> OnLevelSelected;
-    // Process-wide switch: while it is off the map does not scroll under the player's finger.
+    // The world's switch: while it is off the map does not scroll under the player's finger.
     static WorldLocal<bool> scrollingEnabled;
 
     ~LevelsMap() override;

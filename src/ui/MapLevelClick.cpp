@@ -11,7 +11,7 @@
 
 namespace sugarloop {
 
-// The event is process-wide, so a world torn down without disabling its objects must not leave
+// The event outlives the map's objects, so a world torn down without disabling them must not leave
 // a handler behind.
 MapLevelClick::~MapLevelClick() { Unsubscribe(); }
 
