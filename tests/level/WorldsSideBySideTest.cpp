@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "level/BoardNotation.h"
-#include "scene/HeadlessBoard.h"
 #include "level/LevelManager.h"
-#include "scene/LevelSimulation.h"
 #include "platform/World.h"
+#include "scene/HeadlessBoard.h"
+#include "scene/LevelSimulation.h"
 #include "support/ShippedLevel.h"
 
 namespace sugarloop::testing {
