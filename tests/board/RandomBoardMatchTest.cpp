@@ -71,28 +71,13 @@ private:
     const LevelManager& level;
 };
 
-// Pieces of three colours, so runs, crossings and short runs are common, among specials of
-// every kind, colour bombs (a row of them is a run of their own code), ingredients and gaps.
-std::string RandomPieces(const LevelManager& level, std::mt19937& rng) {
-    const char* tokens[] = {"0", "1", "2", "0", "1", "2", "0v", "1h", "2p", "*", "i1", "i2", "-"};
-    std::uniform_int_distribution<size_t> pick(0, std::size(tokens) - 1);
-    std::string text;
-    for (int row = 0; row < level.maxRows; ++row) {
-        for (int col = 0; col < level.maxCols; ++col) {
-            const Square* cell = level.GetSquare(col, row);
-            text += cell && cell->CanGoInto() ? tokens[pick(rng)] : "-";
-            text += col + 1 < level.maxCols ? " " : "\n";
-        }
-    }
-    return text;
-}
-
 std::string Describe(const std::vector<std::vector<Item*>>& runs) {
     std::string out;
     for (const auto& run : runs) out += BoardNotation::RunText(run) + "\n";
     return out;
 }
 
+// Three colours make runs, crossings and short runs common.
 TEST(RandomBoards, TheBoardSearchAgreesWithThePlainWalk) {
     std::mt19937 rng(20);
     std::bernoulli_distribution destroying(0.05), justCreated(0.6), onlyFalling(0.3);
@@ -102,7 +87,7 @@ TEST(RandomBoards, TheBoardSearchAgreesWithThePlainWalk) {
         ASSERT_TRUE(fixture.loaded);
         LevelManager& level = fixture.board.level();
         for (int layout = 0; layout < 20; ++layout) {
-            fixture.Place(RandomPieces(level, rng));
+            fixture.Place(RandomPieces(level, 3, rng));
             for (Item* piece : level.GetAllItems()) {
                 piece->destroying = destroying(rng);
                 piece->justCreatedItem = justCreated(rng);

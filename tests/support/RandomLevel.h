@@ -4,6 +4,9 @@
 #include <random>
 #include <string>
 
+#include "board/Square.h"
+#include "level/LevelManager.h"
+
 namespace sugarloop::testing {
 
 // A random level: 5–9 columns and rows, every cell code and obstacle, holes, sometimes
@@ -31,6 +34,34 @@ inline std::string RandomLevel(std::mt19937& rng) {
             text += (c ? " " : "") + code;
         }
         text += "\n";
+    }
+    return text;
+}
+
+// Pieces of the first `colours` colours on the cells that take one, among specials of every
+// kind, colour bombs (a row of them is a run of their own code), ingredients and gaps.
+inline std::string RandomPieces(const LevelManager& level, int colours, std::mt19937& rng) {
+    // A plain piece of a random colour but for the first of these rolls out of twenty.
+    const char* const odd[] = {"v", "h", "p", "*", "i1", "i2", "-"};
+    std::uniform_int_distribution<size_t> roll(0, 19);
+    std::uniform_int_distribution<int> colour(0, colours - 1);
+    std::string text;
+    for (int row = 0; row < level.maxRows; ++row) {
+        for (int col = 0; col < level.maxCols; ++col) {
+            const Square* cell = level.GetSquare(col, row);
+            const size_t r = roll(rng);
+            const std::string plain = std::to_string(colour(rng));
+            if (!cell || !cell->CanGoInto()) {
+                text += '-';
+            } else if (r < 3) {
+                text += plain + odd[r];
+            } else if (r < std::size(odd)) {
+                text += odd[r];
+            } else {
+                text += plain;
+            }
+            text += col + 1 < level.maxCols ? ' ' : '\n';
+        }
     }
     return text;
 }
