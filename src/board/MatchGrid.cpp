@@ -8,12 +8,15 @@ namespace sugarloop {
 
 void MatchGrid::Read(const LevelManager& level) {
     const int cols = level.maxCols, rows = level.maxRows;
-    stride = cols + 2;
-    const size_t size = static_cast<size_t>(stride * (rows + 2));
-    codes.assign(size, joinsNothing);
-    pieces.assign(size, nullptr);
-    states.assign(size, CellState::NoCell);
-    explored.resize(size);
+    const size_t size = static_cast<size_t>((cols + 2) * (rows + 2));
+    // The border stays as it is from one search to the next on a board of the same shape.
+    if (stride != cols + 2 || codes.size() != size) {
+        stride = cols + 2;
+        codes.assign(size, joinsNothing);
+        pieces.assign(size, nullptr);
+        states.assign(size, CellState::NoCell);
+        explored.resize(size);
+    }
     exploredCount = 0;
     const std::vector<Square*>& squares = level.squaresArray;
     const bool onlyFalling = level.onlyFalling;
@@ -21,12 +24,11 @@ void MatchGrid::Read(const LevelManager& level) {
         for (int col = 0; col < cols; ++col) {
             const size_t cell = static_cast<size_t>(col + row * cols);
             const Square* square = cell < squares.size() ? squares[cell] : nullptr;
-            if (!square) continue;
+            Item* piece = square ? square->Piece() : nullptr;
             const size_t index = static_cast<size_t>(col + 1 + (row + 1) * stride);
-            states[index] = CellState::Unexplored;
-            Item* piece = square->Piece();
+            states[index] = square ? CellState::Unexplored : CellState::NoCell;
             pieces[index] = piece;
-            if (piece && piece->CanJoinRun(onlyFalling)) codes[index] = piece->COLOR;
+            codes[index] = piece && piece->CanJoinRun(onlyFalling) ? piece->COLOR : joinsNothing;
         }
     }
 }
@@ -39,35 +41,38 @@ void MatchGrid::FindRuns(const LevelManager& level, FindSeparating separating, i
     Item** met = explored.data();
     size_t metCount = 0;
     const size_t down = static_cast<size_t>(stride);
-    const auto explore = [&](size_t index) {
-        if (state[index] == CellState::Explored) return;
-        state[index] = CellState::Explored;
-        met[metCount++] = piece[index];
-    };
-    // The walk along one line from the origin: the origin, then the cells before it walking away
-    // from it, then those after it, all explored; `run` holds them when they reach `matches`.
-    const auto walk = [&](size_t origin, size_t step) {
+    // The search meets the cells column by column, each from the top, and every cell of a run
+    // code it meets is explored by then: the cells before an origin on its row and above it in
+    // its column are explored already, and of those after it only the ones below may be.
+    const auto walk = [&](size_t origin, size_t step, bool afterMayBeExplored) {
         const int64_t colour = code[origin];
-        int length = 1;
-        explore(origin);
         size_t before = origin - step, after = origin + step;
-        for (; code[before] == colour; before -= step, ++length) explore(before);
-        for (; code[after] == colour; after += step, ++length) explore(after);
-        if (length < matches) return;
+        while (code[before] == colour) before -= step;
+        for (; code[after] == colour; after += step) {
+            if (afterMayBeExplored && state[after] == CellState::Explored) continue;
+            state[after] = CellState::Explored;
+            met[metCount++] = piece[after];
+        }
+        if (static_cast<int>((after - before) / step) - 1 < matches) return false;
         run.push_back(piece[origin]);
         for (size_t index = origin - step; index != before; index -= step) run.push_back(piece[index]);
         for (size_t index = origin + step; index != after; index += step) run.push_back(piece[index]);
+        return true;
     };
     const int cols = level.maxCols, rows = level.maxRows;
     for (int col = 0; col < cols; ++col) {
         for (size_t index = static_cast<size_t>(col + 1) + down, end = index + static_cast<size_t>(rows) * down; index != end; index += down) {
             if (state[index] != CellState::Unexplored) continue;
-            run.clear();
-            if (code[index] != joinsNothing) {
-                if (separating != FindSeparating::VERTICAL) walk(index, 1);
-                // A kept row holds the origin, which then joins no column.
-                if (separating != FindSeparating::HORIZONTAL && run.empty()) walk(index, down);
+            if (code[index] == joinsNothing) {
+                if (matches <= 0) runs.emplace_back();
+                continue;
             }
+            state[index] = CellState::Explored;
+            met[metCount++] = piece[index];
+            run.clear();
+            // A kept row holds the origin, which then joins no column.
+            const bool kept = separating != FindSeparating::VERTICAL && walk(index, 1, false);
+            if (!kept && separating != FindSeparating::HORIZONTAL) walk(index, down, true);
             if (static_cast<int>(run.size()) >= matches) runs.push_back(run);
         }
     }
