@@ -47,13 +47,14 @@ void MatchGrid::FindRuns(const LevelManager& level, FindSeparating separating, i
     const auto walk = [&](size_t origin, size_t step, bool afterMayBeExplored) {
         const int64_t colour = code[origin];
         size_t before = origin - step, after = origin + step;
-        while (code[before] == colour) before -= step;
-        for (; code[after] == colour; after += step) {
+        int length = 1;
+        for (; code[before] == colour; before -= step) ++length;
+        for (; code[after] == colour; after += step, ++length) {
             if (afterMayBeExplored && state[after] == CellState::Explored) continue;
             state[after] = CellState::Explored;
             met[metCount++] = piece[after];
         }
-        if (static_cast<int>((after - before) / step) - 1 < matches) return false;
+        if (length < matches) return false;
         run.push_back(piece[origin]);
         for (size_t index = origin - step; index != before; index -= step) run.push_back(piece[index]);
         for (size_t index = origin + step; index != after; index += step) run.push_back(piece[index]);
