@@ -36,7 +36,7 @@ public:
     }
 
     // The row through the cell, then its column, each kept when it holds `matches` pieces; the
-    // pieces walked over are counted for the board-wide search.
+    // pieces walked over join countedSquares.
     void Around(int col, int row, FindSeparating separating, int matches, std::vector<Item*>& collection) const {
         collection.clear();
         Item* piece = pieceAt(col, row);

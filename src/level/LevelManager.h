@@ -148,7 +148,7 @@ public:
     std::vector<std::vector<Item*>>& GetMatches(FindSeparating separating = FindSeparating::NONE, int matches = 3);
     bool CheckExtraPackage(const std::vector<std::vector<Item*>>& rows);
     void FindMatches();
-    // Marks a piece as explored by the board-wide search now running.
+    // Adds a piece to countedSquares unless it is there already.
     void MarkCounted(Item* item);
 
     // ---- Swaps
