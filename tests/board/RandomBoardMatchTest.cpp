@@ -94,7 +94,7 @@ TEST(RandomBoards, TheBoardSearchAgreesWithThePlainWalk) {
             }
             level.onlyFalling = onlyFalling(rng);
             for (const FindSeparating separating : {FindSeparating::NONE, FindSeparating::HORIZONTAL, FindSeparating::VERTICAL}) {
-                for (const int matches : {2, 3, 4}) {
+                for (const int matches : {0, 1, 2, 3, 4}) {
                     PlainRunSearch plain(level);
                     const auto expected = plain.Runs(separating, matches);
                     const auto& found = level.GetMatches(separating, matches);
