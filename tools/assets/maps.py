@@ -145,15 +145,29 @@ def map_meadow():
     return _landscape(31, road=False)
 
 
+def _patches(rnd, inside):
+    """Soft meadow patches, kept inside the tile's height so the edges match; `inside` keeps them
+    inside its width too."""
+    out = []
+    for _ in range(16):
+        rx, ry = rnd.uniform(60, 130), rnd.uniform(30, 60)
+        x, y = rnd.uniform(rx, W - rx) if inside else rnd.uniform(0, W), rnd.uniform(ry + 4, H - ry - 4)
+        out.append((x, y, rx, ry, "#c8f5c0" if rnd.random() < 0.5 else "#6cc87e"))
+    return out
+
+
 def _landscape(seed, road):
     svg = Svg(W, H)
     svg.rect(0, 0, W, H, 0, svg.linear([(0, "#7fd68e"), (0.5, "#a8ecae"), (1, "#7fd68e")], x2=1, y2=0))
     rnd = random.Random(seed)
-    # soft meadow patches, kept inside the tile so the edges match
-    for _ in range(16):
-        rx, ry = rnd.uniform(60, 130), rnd.uniform(30, 60)
-        x, y = rnd.uniform(0, W) if road else rnd.uniform(rx, W - rx), rnd.uniform(ry + 4, H - ry - 4)
-        svg.ellipse(x, y, rx, ry, "#c8f5c0" if rnd.random() < 0.5 else "#6cc87e", opacity=0.5)
+    patches = _patches(rnd, inside=not road)
+    if not road:
+        # The road's tile lies left and right of this one: its patches that cross its sides go on
+        # across this tile's edges.
+        patches += [(x + dx, y, rx, ry, col) for x, y, rx, ry, col in _patches(random.Random(77), inside=False)
+                    for dx in (W, -W) if abs(x + dx - W / 2) < W / 2 + rx]
+    for x, y, rx, ry, col in patches:
+        svg.ellipse(x, y, rx, ry, col, opacity=0.5)
     if road:
         _road(svg)
     _decorate(svg, rnd, road)
