@@ -1,5 +1,6 @@
 #include "ui/LandscapeHud.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/Camera.h"
@@ -13,6 +14,8 @@ namespace sugarloop {
 namespace {
 // The gap between the two bars of the column.
 constexpr float columnGap = 40;
+// Of the canvas's height, what the widest board may fill at most.
+constexpr float boardShare = 0.8f;
 constexpr std::array<const char*, 2> bars{"TopBar", "InGameBoosts"};
 }  // namespace
 
@@ -26,12 +29,26 @@ void LandscapeHud::LateUpdate() {
     const float width = UICanvas::Width(w);
     const bool landscape = width >= landscapeWidth;
     if (width != placedFor) Place(landscape, width);
+    if (Camera* camera = w.MainCamera()) Frame(*camera, landscape, width);
+}
+
+void LandscapeHud::Frame(Camera& camera, bool landscape, float canvasWidth) {
+    if (landscape && camera.minimumWidth > 0) {
+        if (!framed) portraitSize = camera.orthographicSize;
+        framed = true;
+        // The widest board as large as the room left of the column and a share of the height allow.
+        const float room = 2 * BoardCentreX(canvasWidth);
+        camera.orthographicSize = std::max(camera.minimumWidth * RectTransform::ReferenceHeight / (2 * room),
+                                           camera.minimumWidth / (2 * boardShare));
+    } else if (framed) {
+        camera.orthographicSize = portraitSize;
+        framed = false;
+    }
     // The board stays at the world's middle: the camera looks beside it, so that the board lands
     // in the room left of the column.
-    if (Camera* camera = w.MainCamera()) {
-        const float canvasPerUnit = camera->PixelsPerUnit() * RectTransform::ReferenceHeight / static_cast<float>(w.screenHeight);
-        camera->gameObject().localPosition.x = (width / 2 - BoardCentreX(width)) / canvasPerUnit;
-    }
+    const World& w = world();
+    const float canvasPerUnit = camera.PixelsPerUnit() * RectTransform::ReferenceHeight / static_cast<float>(w.screenHeight);
+    camera.gameObject().localPosition.x = (canvasWidth / 2 - BoardCentreX(canvasWidth)) / canvasPerUnit;
 }
 
 void LandscapeHud::Place(bool landscape, float canvasWidth) {

@@ -7,13 +7,14 @@
 
 namespace sugarloop {
 
-class GameObject;
+class Camera;
 
 // Lays the level out across a landscape canvas: the top bar and the booster bar stacked in a
-// column at the right, the board centred in the room left of it (the camera looks that far to
-// the right), and the moments shown over the board (intro, compliments, banners) centred on it.
-// A canvas too narrow for a column beside the board keeps the portrait layout. Sits on "Canvas"
-// and follows the canvas when the window changes shape.
+// column at the right; the board centred in the room left of it, the widest board filling that
+// room (the camera looks to the right of the board and closer in); and the moments shown over the
+// board (intro, compliments, banners) centred on it. A canvas too narrow for a column beside the
+// board keeps the portrait layout. Sits on "Canvas" and follows the canvas when the window changes
+// shape.
 class LandscapeHud : public Component {
 public:
     // The narrowest canvas with room for the board beside the column.
@@ -33,7 +34,11 @@ private:
         Vector3 anchor, centre;
     };
     void Place(bool landscape, float canvasWidth);
+    void Frame(Camera& camera, bool landscape, float canvasWidth);
     float placedFor = 0;
+    // The camera's size before landscape framing took over, given back in portrait.
+    bool framed = false;
+    float portraitSize = 0;
     bool recorded = false;
     std::array<Placement, 2> portrait{};
 };

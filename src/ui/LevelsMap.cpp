@@ -35,6 +35,7 @@ GameObject& Place(World& world, std::string name, GameObject& parent, Vector3 an
 constexpr Vector3 topLeft{0, 0, 0};
 constexpr Vector3 middle{0.5f, 0.5f, 0};
 constexpr float pageHeight = RectTransform::ReferenceHeight;
+constexpr float seamOverlap = 3;
 }  // namespace
 
 LevelsMap::~LevelsMap() {
@@ -127,8 +128,10 @@ void LevelsMap::Build() {
             GameObject& tile = w.CreateObject(std::move(name), &scrolled);
             auto& tileRect = tile.AddComponent<RectTransform>();
             tileRect.anchorMin = tileRect.anchorMax = tileRect.pivot = topLeft;
-            tileRect.sizeDelta = {RectTransform::ReferenceWidth, pageHeight, 0};
-            tile.localPosition = {static_cast<float>(side) * RectTransform::ReferenceWidth, top, 0};
+            // A side page reaches a little under its inner neighbour, so that no sliver of the
+            // view shows between pages cut to whole pixels.
+            tileRect.sizeDelta = {RectTransform::ReferenceWidth + (side != 0 ? seamOverlap : 0), pageHeight, 0};
+            tile.localPosition = {static_cast<float>(side) * RectTransform::ReferenceWidth - (side > 0 ? seamOverlap : 0), top, 0};
             tile.AddComponent<Image>(side == 0 ? backgroundSprite : sideSprite);
         }
     }

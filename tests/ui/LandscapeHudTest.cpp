@@ -17,6 +17,9 @@ class Landscape : public Hud {
 protected:
     void StartLandscape() {
         StartLevel(OpenLevel(5, 5, "MODE 0\nLIMIT 0/20\nCOLOR LIMIT 6\nSTARS 100/200/300\n"));
+        // As the game frames it: room for a board of nine cells and a margin.
+        world().MainCamera()->minimumWidth = 9 * level().squareWidth * level().GameField->localScale.x + 0.6f;
+        portraitCell = board->ScreenPointOf(1, 0).x - board->ScreenPointOf(0, 0).x;
         world().screenWidth = UICanvas::WidthFor(1280, 720);
         world().screenHeight = static_cast<int>(RectTransform::ReferenceHeight);
         Frame();
@@ -27,6 +30,8 @@ protected:
         const float half = (board->ScreenPointOf(1, 0).x - first.x) / 2;
         return {first.x - half, first.y - half, last.x - first.x + 2 * half, last.y - first.y + 2 * half};
     }
+
+    float portraitCell = 0;
 };
 
 TEST_F(Landscape, TheCanvasFillsTheWindowAndTheBoardStandsLeftOfTheBars) {
@@ -45,6 +50,12 @@ TEST_F(Landscape, TheCanvasFillsTheWindowAndTheBoardStandsLeftOfTheBars) {
         EXPECT_LE(bar.Bottom(), RectTransform::ReferenceHeight);
     }
     EXPECT_LT(top.Bottom(), boosts.y) << "the bars one above the other";
+    // A board of nine cells would fill most of the height and still stand clear of the column.
+    const float cell = board->ScreenPointOf(1, 0).x - board->ScreenPointOf(0, 0).x;
+    EXPECT_GT(cell, portraitCell * 1.2f) << "the board grows into the room landscape gives it";
+    EXPECT_LT(boardRect.Center().x + 4.5f * cell, top.x);
+    EXPECT_LT(9 * cell, 0.85f * RectTransform::ReferenceHeight);
+    EXPECT_GT(9 * cell, 0.6f * RectTransform::ReferenceHeight);
     EXPECT_GT(boardRect.x, 0);
     EXPECT_GT(boardRect.y, 0);
     EXPECT_LT(boardRect.Bottom(), RectTransform::ReferenceHeight);
