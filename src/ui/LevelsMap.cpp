@@ -128,8 +128,8 @@ void LevelsMap::Build() {
             GameObject& tile = w.CreateObject(std::move(name), &scrolled);
             auto& tileRect = tile.AddComponent<RectTransform>();
             tileRect.anchorMin = tileRect.anchorMax = tileRect.pivot = topLeft;
-            // A side page reaches a little under its inner neighbour, so that no sliver of the
-            // view shows between pages cut to whole pixels.
+            // A side page overlaps its inner neighbour a little, so that no sliver of the view
+            // shows between pages cut to whole pixels.
             tileRect.sizeDelta = {RectTransform::ReferenceWidth + (side != 0 ? seamOverlap : 0), pageHeight, 0};
             tile.localPosition = {static_cast<float>(side) * RectTransform::ReferenceWidth - (side > 0 ? seamOverlap : 0), top, 0};
             tile.AddComponent<Image>(side == 0 ? backgroundSprite : sideSprite);
