@@ -71,6 +71,10 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Update has work only while the piece is dragged or its kind differs from debugType (the
+    // kind asked for); otherwise it sleeps. Starting a drag or setting currentType apart from
+    // debugType from outside wakes it here.
+    void WakeUpdate() { SetUpdateIdle(false); }
     void OnDestroy() override;
     bool HandleMessage(std::string_view message) override;
 
@@ -116,6 +120,7 @@ private:
     void BeginFall(Square* target, bool animate);
     void StopTakingPresses();
     LevelManager& Level() const;
+    bool HasUpdateWork() const;
 
     // Fall animation state.
     double fallStartTime = 0;

@@ -117,10 +117,7 @@ void GameObject::SetAsFirstSibling() {
 
 void GameObject::Wake(Component& c) {
     if (!c.started) world().unstarted.push_back({id, &c, creationOrder});
-    if (!c.hooked && (c.hasFixedUpdate || c.hasUpdate || c.hasLateUpdate)) {
-        c.hooked = true;
-        world().joining.push_back({id, &c, creationOrder});
-    }
+    world().JoinHooks(c, id, creationOrder);
 }
 
 void GameObject::QueueUnstarted() {
@@ -171,10 +168,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->owner = this;
     c->home = &world();
     hasCollider = hasCollider || dynamic_cast<Collider2D*>(c) != nullptr;
+    c->placeOnObject = static_cast<uint32_t>(components.size());
     components.push_back(std::move(component));
     world().unstarted.push_back({id, c, creationOrder});
-    c->hooked = true;
-    world().joining.push_back({id, c, creationOrder});
+    world().JoinHooks(*c, id, creationOrder);
     if (activeInHierarchy()) {
         c->awoken = true;
         c->Awake();
