@@ -59,6 +59,7 @@ protected:
 private:
     friend class GameObject;
     friend class HookList;
+    friend class RoutineScheduler;
     friend class World;
     GameObject* owner = nullptr;
     World* home = nullptr;
@@ -72,6 +73,9 @@ private:
     // among its object's components, which orders it among them on those lists.
     uint8_t listedIn = 0;
     uint32_t placeOnObject = 0;
+    // Its routines that run and are not asked to stop: most components have none, and the
+    // scheduler need not look for them.
+    uint32_t routinesRunning = 0;
 };
 
 }  // namespace sugarloop

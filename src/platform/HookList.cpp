@@ -56,9 +56,11 @@ void HookList::Run(const World& world, uint64_t hierarchyVersion) {
     if (!joining.empty()) {
         std::sort(joining.begin(), joining.end());
         const auto middle = static_cast<std::ptrdiff_t>(entries.size());
+        // New objects come last in scene order: most joins need no merge.
+        const bool after = entries.empty() || entries.back() < joining.front();
         entries.insert(entries.end(), joining.begin(), joining.end());
         joining.clear();
-        std::inplace_merge(entries.begin(), entries.begin() + middle, entries.end());
+        if (!after) std::inplace_merge(entries.begin(), entries.begin() + middle, entries.end());
     }
     // Indexed, not iterated: a component woken by a hook may take its place in the list.
     for (cursor = 0; cursor < entries.size(); ++cursor) {

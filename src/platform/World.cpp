@@ -127,10 +127,9 @@ Collider2D* World::OverlapPoint(Vector3 point) const {
     Collider2D* best = nullptr;
     float bestZ = 0;
     for (auto* o : objects) {
-        if (!o->hasCollider || !o->activeInHierarchy() || o->destroyPending) continue;
-        for (auto& c : o->components) {
-            auto* collider = dynamic_cast<Collider2D*>(c.get());
-            if (!collider || !collider->enabled || !collider->OverlapPoint(point)) continue;
+        if (o->colliders.empty() || o->destroyPending || !o->activeInHierarchy()) continue;
+        for (Collider2D* collider : o->colliders) {
+            if (!collider->enabled || !collider->OverlapPoint(point)) continue;
             const float z = o->Position().z;  // nearer the viewer is smaller z
             if (!best || z < bestZ) {
                 best = collider;
@@ -291,9 +290,13 @@ void World::DestroyNow(GameObject* object) {
     if (object->parent) std::erase(object->parent->children, object);
     object->parent = nullptr;
     HierarchyChanged();
-    std::vector<GameObject*> gone(subtree.begin(), subtree.end());
-    std::sort(gone.begin(), gone.end());
-    std::erase_if(objects, [&](GameObject* o) { return std::binary_search(gone.begin(), gone.end(), o); });
+    // `objects` is in creation order, so each leaving object is found by halving.
+    for (GameObject* o : subtree) {
+        const auto at = std::lower_bound(objects.begin(), objects.end(), o, [](const GameObject* a, const GameObject* b) {
+            return a->creationOrder < b->creationOrder;
+        });
+        if (at != objects.end() && *at == o) objects.erase(at);
+    }
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         const ObjectId id = (*it)->Id();
         Slot& s = slots[id.slot];
