@@ -115,6 +115,9 @@ private:
     Routine Switching();
     Routine DestroyCor(bool showScore, bool explEffect);
     Routine ChangeTypeCor();
+    // Notes where a fall towards the target starts; true when there is a real way to fall.
+    bool MeasureFall(const Square& target);
+    // The fall measured last, to its end.
     Routine FallingCor(Handle<Square> target, bool animate);
     Routine IdlePulse();
     void BeginFall(Square* target, bool animate);
