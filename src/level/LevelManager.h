@@ -8,6 +8,7 @@
 #include "board/BoardEvents.h"
 #include "board/FindSeparating.h"
 #include "board/ItemsTypes.h"
+#include "board/MatchGrid.h"
 #include "level/AD_TYPE.h"
 #include "level/GameState.h"
 #include "level/GameStateEvents.h"
@@ -145,9 +146,8 @@ public:
     std::vector<std::vector<Item*>>& GetMatches(FindSeparating separating = FindSeparating::NONE, int matches = 3);
     bool CheckExtraPackage(const std::vector<std::vector<Item*>>& rows);
     void FindMatches();
-    // Marks a piece as explored by the board-wide search now running.
+    // Adds a piece to countedSquares unless it is there already.
     void MarkCounted(Item* item);
-    bool IsCounted(const Item* item) const;
 
     // ---- Swaps
     bool dragBlocked = false;
@@ -263,9 +263,7 @@ private:
     GameState GameStatus = GameState::MainMenu;
     int continueToken = 0;
     std::vector<Item*> allItems;
-    std::vector<Item*> scratchRun;
-    // The board-wide run search's pieces, by cell index.
-    std::vector<Item*> boardPieces;
+    MatchGrid matchGrid;
     uint32_t countedMark = 0;
 };
 
