@@ -24,7 +24,7 @@ namespace sugarloop {
 namespace {
 constexpr Vector3 centre{0.5f, 0.5f};
 // Two buttons side by side on a card.
-constexpr float pairWidth = 250;
+constexpr float pairWidth = 240;
 
 void BuildMenuPlay(World& world, GameObject& panel, AnimationManager& controller) {
     GameObject& card = UiNode::Card(world, panel, 780);

@@ -21,7 +21,7 @@ namespace sugarloop {
 namespace {
 constexpr Vector3 centre{0.5f, 0.5f};
 // Two buttons side by side on a card.
-constexpr float pairWidth = 250;
+constexpr float pairWidth = 240;
 
 // What the player owns: a picture and a live count.
 void Owned(World& world, GameObject& card, const char* counter, const char* sprite, float y) {
