@@ -46,8 +46,8 @@ void BuildMenuPlay(World& world, GameObject& panel, AnimationManager& controller
     UiNode::Label(UiNode::Fill(world, "Score", slot), "", 36).horizontal = Text::Horizontal::Right;
     best.AddComponent<Offlineleadboard>();
     // The boosters a level can start with: ticking one spends it when the board is filled.
-    UiNode::Caption(world, "BoostCaption", card, {-20, 15, 0}, 440, "Start with a booster", 30);
-    UiNode::IconButton(world, "Info", card, {210, 15, 0}, 56, "icon_info", [&controller] { controller.ShowInfo(); });
+    UiNode::Caption(world, "BoostCaption", card, {-20, 8, 0}, 440, "Start with a booster", 30);
+    UiNode::IconButton(world, "Info", card, {210, 8, 0}, 56, "icon_info", [&controller] { controller.ShowInfo(); });
     const std::pair<BoostType, const char*> boosts[] = {{BoostType::Packages, "booster_packages"},
                                                         {BoostType::Stripes, "booster_stripes"},
                                                         {BoostType::Colorful_bomb, "booster_colorful_bomb"}};
@@ -153,15 +153,15 @@ void BuildMenuComplete(World& world, GameObject& panel, AnimationManager& contro
 
 void BuildSettings(World& world, GameObject& panel, AnimationManager& controller) {
     // Room below the switches for the social login and logout buttons.
-    GameObject& card = UiNode::Card(world, panel, 700);
+    GameObject& card = UiNode::Card(world, panel, 740);
     UiNode::Caption(world, "Title", card, {0, -240, 0}, 520, "Settings", 60);
     UiNode::Caption(world, "SoundCaption", card, {-110, -120, 0}, 200, "Sound", 34);
     UiNode::Caption(world, "MusicCaption", card, {110, -120, 0}, 200, "Music", 34);
     ChannelToggle(world, card, "Sound", {-110, -30, 0}, "button_sound_on", "button_sound_off", false, controller);
     ChannelToggle(world, card, "Music", {110, -30, 0}, "button_music_on", "button_music_off", true, controller);
-    UiNode::TextButton(world, "Done", card, {0, 225, 0}, "button_green", "Done", [&controller] { controller.CloseMenu1(); });
+    UiNode::TextButton(world, "Done", card, {0, 220, 0}, "button_green", "Done", [&controller] { controller.CloseMenu1(); });
     auto& about = panel.AddComponent<SettingMenu>();
-    about.versionNum = &UiNode::Caption(world, "Version", card, {0, 290, 0}, 400, "", 24);
+    about.versionNum = &UiNode::Caption(world, "Version", card, {0, 298, 0}, 400, "", 24);
     about.userId = &UiNode::Caption(world, "UserId", card, {0, -188, 0}, 400, "", 24);
 }
 
@@ -201,7 +201,7 @@ void BuildMessage(World& world, GameObject& panel, AnimationManager& controller)
 
 // The first play of level 1 explains the swap; the level waits behind it.
 void BuildTutorialGame(World& world, GameObject& panel, AnimationManager& controller) {
-    GameObject& card = UiNode::Card(world, panel, 620);
+    GameObject& card = UiNode::Card(world, panel, 680);
     UiNode::Caption(world, "Title", card, {0, -230, 0}, 520, "How to play", 56);
     for (int k = 0; k < 3; ++k) {
         const float x = 120.0f * static_cast<float>(k - 1);
@@ -210,7 +210,7 @@ void BuildTutorialGame(World& world, GameObject& panel, AnimationManager& contro
     }
     UiNode::Picture(UiNode::Make(world, "Piece4", card, centre, 100, 100, {120, 20, 0}), "piece_0");
     UiNode::Caption(world, "Text", card, {0, 120, 0}, 520, "Swap two neighbouring pieces to line up three of a colour.", 34, 2);
-    UiNode::TextButton(world, "Play", card, {0, 240, 0}, "button_green", "Play", [&controller] {
+    UiNode::TextButton(world, "Play", card, {0, 230, 0}, "button_green", "Play", [&controller] {
         controller.PlayTutorial();
         controller.CloseMenu();
     });

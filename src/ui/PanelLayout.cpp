@@ -22,6 +22,14 @@ void Walk(const GameObject& object, const std::function<void(const GameObject&)>
     }
 }
 
+// `part` stands below `group`.
+bool Within(const GameObject& part, const GameObject& group) {
+    for (const GameObject* p = part.Parent(); p; p = p->Parent()) {
+        if (p == &group) return true;
+    }
+    return false;
+}
+
 std::string PathOf(const GameObject& object) {
     std::string path = object.name;
     for (const GameObject* p = object.Parent(); p; p = p->Parent()) path = p->name + "/" + path;
@@ -113,6 +121,23 @@ std::vector<std::string> PanelLayout::Overflows(const GameObject& panel) {
             faults.push_back(PathOf(part) + (Writes(part) ? ": on the border of " : ": outside ") + frame->name);
         }
     });
+    // Writing on a button cannot be read: of the parts shown together on one frame, no label or
+    // labelled button covers a labelled button. (Labels beside labels may share the air of
+    // their boxes.)
+    std::vector<const GameObject*> writing;
+    Walk(panel, [&](const GameObject& part) {
+        if (part.activeInHierarchy() && FrameOf(part) && part.GetComponent<RectTransform>() && Writes(part)) writing.push_back(&part);
+    });
+    for (size_t i = 0; i < writing.size(); ++i) {
+        for (size_t j = i + 1; j < writing.size(); ++j) {
+            const GameObject &a = *writing[i], &b = *writing[j];
+            if (FrameOf(a) != FrameOf(b) || Within(b, a) || (!IsFrame(a) && !IsFrame(b))) continue;
+            const Rect one = Unscaled(a), other = Unscaled(b);
+            const float across = std::min(one.Right(), other.Right()) - std::max(one.x, other.x);
+            const float down = std::min(one.Bottom(), other.Bottom()) - std::max(one.y, other.y);
+            if (across > tolerance && down > tolerance) faults.push_back(PathOf(b) + ": over " + a.name);
+        }
+    }
     return faults;
 }
 

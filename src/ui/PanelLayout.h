@@ -20,8 +20,9 @@ public:
     // than its frame, so that a panel built or changed carelessly still shows whole.
     // A label too wide or too high is made narrower or lower only, so it wraps or shrinks its type.
     static void KeepInside(GameObject& panel);
-    // The parts of the panel (active or not) that stand outside their frame, as "path: why"
-    // lines; empty when the panel obeys the rule.
+    // The parts of the panel (active or not) that stand outside their frame, and the labels and
+    // labelled buttons shown over a labelled button, as "path: why" lines; empty when the panel
+    // obeys the rule.
     static std::vector<std::string> Overflows(const GameObject& panel);
 
     static bool IsFrame(const GameObject& object);
