@@ -55,7 +55,9 @@ protected:
 
     std::vector<GameObject*> Panels() {
         std::vector<GameObject*> panels = world().Find("CanvasGlobal")->Children();
-        panels.push_back(world().Find("Canvas")->Find("PrePlay"));
+        for (const char* banner : {"PrePlay", "NoMoreMatches", "CompleteLabel", "PreCompleteBanner"}) {
+            panels.push_back(world().Find("Canvas")->Find(banner));
+        }
         return panels;
     }
 
