@@ -29,7 +29,7 @@ constexpr float pairWidth = 240;
 void BuildMenuPlay(World& world, GameObject& panel, AnimationManager& controller) {
     GameObject& card = UiNode::Card(world, panel, 780);
     auto& info = panel.AddComponent<MenuPlayInfo>();
-    info.title = &UiNode::Caption(world, "Title", card, {0, -300, 0}, 520, "Level", 60);
+    info.title = &UiNode::Caption(world, "Title", card, {0, -290, 0}, 520, "Level", 60);
     for (int k = 1; k <= 3; ++k) {
         const Vector3 at{170.0f * static_cast<float>(k - 2), k == 2 ? -215.0f : -195.0f, 0};
         UiNode::Picture(UiNode::Make(world, "Slot" + std::to_string(k), card, centre, 120, 120, at), "star_empty");
@@ -37,9 +37,10 @@ void BuildMenuPlay(World& world, GameObject& panel, AnimationManager& controller
         UiNode::Picture(star, "star");
         star.SetActive(false);
     }
-    info.goal = &UiNode::Caption(world, "Goal", card, {0, -100, 0}, 540, "", 33, 2);
+    // Two lines of goal between the stars and the best score, neither line on another.
+    info.goal = &UiNode::Caption(world, "Goal", card, {0, -105, 0}, 516, "", 30, 2);
     // The best score so far, under the goal.
-    GameObject& best = UiNode::Make(world, "Leaderboard", card, centre, 520, 60, {0, -45, 0});
+    GameObject& best = UiNode::Make(world, "Leaderboard", card, centre, 516, 60, {0, -38, 0});
     UiNode::Label(UiNode::Make(world, "Caption", best, {0, 0.5f}, 300, 50, {150, 0, 0}), "Best score", 32).horizontal =
         Text::Horizontal::Left;
     GameObject& slot = UiNode::Make(world, "Slot", best, {1, 0.5f}, 220, 50, {-110, 0, 0});
