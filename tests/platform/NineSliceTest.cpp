@@ -49,5 +49,14 @@ TEST(NineSliceTest, CornersKeepTheirSizeAndShrinkTogetherWhereTheyWouldMeet) {
     EXPECT_EQ(bar[5].second, PixelRect{}) << "nor its right edge";
 }
 
+TEST(NineSliceTest, ATinyRasterStillFillsTheMiddleOfTheBox) {
+    // Cut 4.5 of 10 from each side: in a raster 2 pixels across the cuts would meet.
+    const auto slice = NineSlice::Read(Svg(R"(width="10" height="10" data-slice="4.5")"));
+    ASSERT_TRUE(slice);
+    const auto parts = slice->Parts(2, 2, 40, 10, 1);
+    EXPECT_EQ(parts[1].second, (PixelRect{5, 0, 30, 5}));
+    EXPECT_FALSE(parts[1].first.Empty()) << "the top edge is drawn from a column of the raster";
+}
+
 }  // namespace
 }  // namespace sugarloop

@@ -81,8 +81,14 @@ std::array<NineSlice::Part, 9> NineSlice::Parts(int rasterWidth, int rasterHeigh
                                                 float pixelsPerUnit) const {
     const auto cut = [](float border, float units) { return static_cast<int>(std::lround(border * units)); };
     const float rasterX = static_cast<float>(rasterWidth) / viewWidth, rasterY = static_cast<float>(rasterHeight) / viewHeight;
-    const auto columns = Bands(rasterWidth, cut(border[3], rasterX), cut(border[1], rasterX));
-    const auto rows = Bands(rasterHeight, cut(border[0], rasterY), cut(border[2], rasterY));
+    // Where a small raster's cuts meet, its middle is the pixel at the seam, so no part goes blank.
+    const auto source = [](int length, int low, int high) {
+        auto bands = Bands(length, low, high);
+        if (bands[1].second <= 0) bands[1] = {std::clamp(low, 0, length - 1), 1};
+        return bands;
+    };
+    const auto columns = source(rasterWidth, cut(border[3], rasterX), cut(border[1], rasterX));
+    const auto rows = source(rasterHeight, cut(border[0], rasterY), cut(border[2], rasterY));
     const float scale = CornerScale(boxWidth, boxHeight, pixelsPerUnit);
     const float boxX = width / viewWidth * scale, boxY = height / viewHeight * scale;
     const int left = std::min(boxWidth / 2, cut(border[3], boxX)), right = std::min(boxWidth - left, cut(border[1], boxX)),
