@@ -40,15 +40,15 @@ void BuildMenuPlay(World& world, GameObject& panel, AnimationManager& controller
     // Two lines of goal between the stars and the best score, neither line on another.
     info.goal = &UiNode::Caption(world, "Goal", card, {0, -105, 0}, 516, "", 30, 2);
     // The best score so far, under the goal.
-    GameObject& best = UiNode::Make(world, "Leaderboard", card, centre, 516, 60, {0, -38, 0});
+    GameObject& best = UiNode::Make(world, "Leaderboard", card, centre, 516, 60, {0, -42, 0});
     UiNode::Label(UiNode::Make(world, "Caption", best, {0, 0.5f}, 300, 50, {150, 0, 0}), "Best score", 32).horizontal =
         Text::Horizontal::Left;
     GameObject& slot = UiNode::Make(world, "Slot", best, {1, 0.5f}, 220, 50, {-110, 0, 0});
     UiNode::Label(UiNode::Fill(world, "Score", slot), "", 36).horizontal = Text::Horizontal::Right;
     best.AddComponent<Offlineleadboard>();
     // The boosters a level can start with: ticking one spends it when the board is filled.
-    UiNode::Caption(world, "BoostCaption", card, {-20, 8, 0}, 440, "Start with a booster", 30);
-    UiNode::IconButton(world, "Info", card, {210, 8, 0}, 56, "icon_info", [&controller] { controller.ShowInfo(); });
+    UiNode::Caption(world, "BoostCaption", card, {-20, 12, 0}, 440, "Start with a booster", 30);
+    UiNode::IconButton(world, "Info", card, {210, 12, 0}, 56, "icon_info", [&controller] { controller.ShowInfo(); });
     const std::pair<BoostType, const char*> boosts[] = {{BoostType::Packages, "booster_packages"},
                                                         {BoostType::Stripes, "booster_stripes"},
                                                         {BoostType::Colorful_bomb, "booster_colorful_bomb"}};
