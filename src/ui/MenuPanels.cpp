@@ -38,23 +38,23 @@ void BuildMenuPlay(World& world, GameObject& panel, AnimationManager& controller
         star.SetActive(false);
     }
     // Two lines of goal between the stars and the best score, neither line on another.
-    info.goal = &UiNode::Caption(world, "Goal", card, {0, -105, 0}, 516, "", 30, 2);
+    info.goal = &UiNode::Caption(world, "Goal", card, {0, -100, 0}, 516, "", 33, 2);
     // The best score so far, under the goal.
-    GameObject& best = UiNode::Make(world, "Leaderboard", card, centre, 516, 60, {0, -42, 0});
+    GameObject& best = UiNode::Make(world, "Leaderboard", card, centre, 516, 60, {0, -36, 0});
     UiNode::Label(UiNode::Make(world, "Caption", best, {0, 0.5f}, 300, 50, {150, 0, 0}), "Best score", 32).horizontal =
         Text::Horizontal::Left;
     GameObject& slot = UiNode::Make(world, "Slot", best, {1, 0.5f}, 220, 50, {-110, 0, 0});
     UiNode::Label(UiNode::Fill(world, "Score", slot), "", 36).horizontal = Text::Horizontal::Right;
     best.AddComponent<Offlineleadboard>();
     // The boosters a level can start with: ticking one spends it when the board is filled.
-    UiNode::Caption(world, "BoostCaption", card, {-20, 12, 0}, 440, "Start with a booster", 30);
-    UiNode::IconButton(world, "Info", card, {210, 12, 0}, 56, "icon_info", [&controller] { controller.ShowInfo(); });
+    UiNode::Caption(world, "BoostCaption", card, {-20, 16, 0}, 440, "Start with a booster", 30);
+    UiNode::IconButton(world, "Info", card, {210, 16, 0}, 56, "icon_info", [&controller] { controller.ShowInfo(); });
     const std::pair<BoostType, const char*> boosts[] = {{BoostType::Packages, "booster_packages"},
                                                         {BoostType::Stripes, "booster_stripes"},
                                                         {BoostType::Colorful_bomb, "booster_colorful_bomb"}};
     for (int k = 1; k <= 3; ++k) {
         const auto& [type, sprite] = boosts[k - 1];
-        HudBuilder::BoosterButton(world, card, "Boost" + std::to_string(k), centre, {170.0f * static_cast<float>(k - 2), 105, 0},
+        HudBuilder::BoosterButton(world, card, "Boost" + std::to_string(k), centre, {170.0f * static_cast<float>(k - 2), 110, 0},
                                   type, sprite);
     }
     UiNode::TextButton(world, "Play", card, {0, 240, 0}, "button_green", "Play", [&controller] { controller.Play(); });
