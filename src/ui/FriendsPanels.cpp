@@ -112,11 +112,12 @@ GameObject& FriendsPanels::LeaderboardEntry(World& world) {
     GameObject& badge = UiNode::Make(world, "Place", entry, centre, 58, 58, {-50, -80, 0});
     UiNode::Picture(badge, "leaderboard_place");
     shown.place = &UiNode::Label(UiNode::Make(world, "Number", badge, centre, 50, 44, {0, 2, 0}), "", 30);
-    Text& name = UiNode::Label(UiNode::Make(world, "Name", entry, centre, 136, 30, {0, 40, 0}), "", 21);
+    // Names and scores stay clear of the card's border; a long name is drawn smaller.
+    Text& name = UiNode::Label(UiNode::Make(world, "Name", entry, centre, 118, 30, {0, 40, 0}), "", 21);
     name.color = UiNode::ink;
     name.outlineWidth = 0;
     shown.playerName = &name;
-    shown.score = &UiNode::Label(UiNode::Make(world, "Score", entry, centre, 136, 34, {0, 70, 0}), "", 28);
+    shown.score = &UiNode::Label(UiNode::Make(world, "Score", entry, centre, 118, 34, {0, 70, 0}), "", 28);
     return entry;
 }
 

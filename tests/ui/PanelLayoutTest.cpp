@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/AdPanel.h"
+#include "platform/Advertisement.h"
 #include "platform/GameObject.h"
 #include "platform/Letterbox.h"
 #include "platform/RectTransform.h"
@@ -17,6 +20,8 @@
 #include "platform/RecordingNativeDialogs.h"
 #include "platform/ScriptedReachability.h"
 #include "platform/ScriptedSocialNetwork.h"
+#include "platform/Settings.h"
+#include "platform/local/LocalAdvertising.h"
 #include "social/SocialController.h"
 #include "ui/InvitePanel.h"
 #include "ui/MenuFixture.h"
@@ -25,8 +30,9 @@
 namespace sugarloop::testing {
 namespace {
 
-// Every panel of the game opened in turn: nothing crosses the frame it sits on, and every label,
-// drawn with the game's fonts at the window sizes players use, stays inside its box.
+// Every panel of the game opened in turn, the stand-in advertisement among them: nothing crosses
+// the frame it sits on, no label stands on a frame's border, and every label, drawn with the
+// game's fonts at the window sizes players use, stays inside its box.
 class PanelLayoutTest : public MenuFlow {
 protected:
     PanelLayoutTest() {
@@ -37,11 +43,22 @@ protected:
         InvitePanel::Build(world(), network, nullptr, nullptr);
         world().CreateObject("SocialController").AddComponent<SocialController>(
             SocialController::Services{network, cloud, reachability, dialogs});
+        // A rewarded advertisement on screen all along, its card marked with the longest title.
+        adSettings.adLoadSeconds = 0;
+        adSettings.adRewardedCountdownSeconds = 1000;
+        auto& ads = world().CreateObject("Advertising").AddComponent<LocalAdvertising>(adSettings);
+        AdPanel::Build(world(), *world().Find("CanvasGlobal"), ads);
+        advert = ads.Create(AdFormat::Rewarded, adSettings.adRewardedUnitId);
+        advert->Load({});
+        world().Advance(0.1f);
+        advert->Show();
     }
 
     std::vector<GameObject*> Panels() {
         std::vector<GameObject*> panels = world().Find("CanvasGlobal")->Children();
-        panels.push_back(world().Find("Canvas")->Find("PrePlay"));
+        for (const char* banner : {"PrePlay", "NoMoreMatches", "CompleteLabel", "PreCompleteBanner"}) {
+            panels.push_back(world().Find("Canvas")->Find(banner));
+        }
         return panels;
     }
 
@@ -67,6 +84,8 @@ protected:
 
     static constexpr std::pair<int, int> windowSizes[] = {{540, 960}, {1080, 1920}, {1280, 720}};
 
+    Settings adSettings;
+    std::unique_ptr<Advertisement> advert;
     ScriptedSocialNetwork network;
     MemoryCloudStore cloud;
     ScriptedReachability reachability;
@@ -95,6 +114,8 @@ TEST_F(PanelLayoutTest, NoPartOfAPanelCrossesItsFrame) {
         }
     }
     EXPECT_EQ(Panel("FacebookInviteMenu")->Find("Image/Friends/Rows")->Children().size(), 2u) << "the invite panel was shown with its friends";
+    Show(*Panel("AdCard"));
+    EXPECT_EQ(Panel("AdCard")->Find("Frame/Marked")->GetComponent<Text>()->text, "ADVERTISEMENT - REWARDED");
 }
 
 TEST_F(PanelLayoutTest, TheRuleBringsAStrayButtonBackInsideItsCard) {
@@ -105,9 +126,28 @@ TEST_F(PanelLayoutTest, TheRuleBringsAStrayButtonBackInsideItsCard) {
     ASSERT_FALSE(PanelLayout::Overflows(*Panel("MenuPause")).empty());
     PanelLayout::KeepInside(*Panel("MenuPause"));
     EXPECT_TRUE(PanelLayout::Overflows(*Panel("MenuPause")).empty());
+    // A button with a label keeps clear of the card's border, as the label does.
     const Rect inside = PanelLayout::Unscaled(resume), frame = PanelLayout::Unscaled(card);
-    EXPECT_NEAR(inside.Bottom(), frame.Bottom(), 0.5f);
-    EXPECT_NEAR(inside.x, frame.x, 0.5f);
+    EXPECT_NEAR(inside.Bottom(), frame.Bottom() - PanelLayout::Padding(card), 0.5f);
+    EXPECT_NEAR(inside.x, frame.x + PanelLayout::Padding(card), 0.5f);
+}
+
+TEST_F(PanelLayoutTest, TheRuleKeepsALabelClearOfItsCardsBorder) {
+    GameObject& card = *Panel("MenuPause")->Find("Image");
+    GameObject& title = *card.Find("Title");
+    auto& box = *title.GetComponent<RectTransform>();
+    const float height = box.sizeDelta.y;
+    box.sizeDelta.x = 620;  // as wide as the card: its ends lie on the border
+    title.localPosition.y = -290;  // its top on the card's top edge, still inside the card
+    ASSERT_EQ(PanelLayout::Overflows(*Panel("MenuPause")), std::vector<std::string>{"CanvasGlobal/MenuPause/Image/Title: on the border of Image"});
+    PanelLayout::KeepInside(*Panel("MenuPause"));
+    EXPECT_TRUE(PanelLayout::Overflows(*Panel("MenuPause")).empty());
+    const Rect inside = PanelLayout::Unscaled(title), frame = PanelLayout::Unscaled(card);
+    const float padding = PanelLayout::Padding(card);
+    EXPECT_NEAR(inside.x, frame.x + padding, 0.5f);
+    EXPECT_NEAR(inside.Right(), frame.Right() - padding, 0.5f);
+    EXPECT_NEAR(inside.y, frame.y + padding, 0.5f);
+    EXPECT_FLOAT_EQ(box.sizeDelta.y, height) << "a label made narrower keeps its height, and so its type";
 }
 
 TEST_F(PanelLayoutTest, EveryLabelFitsItsBoxAtEachWindowSize) {

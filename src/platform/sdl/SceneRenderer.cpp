@@ -202,12 +202,12 @@ void SceneRenderer::DrawUI(World& world, const Letterbox& fit) {
         if (!rect) continue;
         const Rect area = fit.ReferenceToWindow(rect->CanvasRect());
         const float scale = fit.Scale() * std::abs(rect->CanvasScale().y);
-        if (auto* image = object->GetComponent<Image>(); image && image->enabled) DrawImage(*image, area);
+        if (auto* image = object->GetComponent<Image>(); image && image->enabled) DrawImage(*image, area, scale);
         if (auto* text = object->GetComponent<Text>(); text && text->enabled) DrawText(*text, area, scale);
     }
 }
 
-void SceneRenderer::DrawImage(const Image& image, Rect area) {
+void SceneRenderer::DrawImage(const Image& image, Rect area, float scale) {
     const float fill = image.fill == Image::Fill::None ? 1 : std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (fill <= 0 || image.color.a <= 0 || area.width <= 0 || area.height <= 0) return;
     if (image.sprite.empty()) {
@@ -233,7 +233,13 @@ void SceneRenderer::DrawImage(const Image& image, Rect area) {
     }
     DrawCommand copy = Tinted(DrawCommand::Kind::Copy, nullptr, image.color);
     copy.target = Truncated(area.x, area.y, area.width * fill, area.height);
-    Push(copy, [this, name, rasterWidth, rasterHeight, fill](DrawCommand& c) {
+    Push(copy, [this, name, rasterWidth, rasterHeight, fill, scale](DrawCommand& c) {
+        // Frame art on a box of another shape keeps its corners and borders as they are.
+        const NineSlice* slice = fill >= 1 ? sprites.SliceOf(*name) : nullptr;
+        if (slice && !slice->Fits(c.target.width, c.target.height)) {
+            c.texture = sprites.Sliced(*name, *slice, c.target.width, c.target.height, scale);
+            return c.texture != nullptr;
+        }
         c.texture = sprites.Sized(*name, rasterWidth, rasterHeight, fill, c.target.width, c.target.height);
         return c.texture != nullptr;
     });

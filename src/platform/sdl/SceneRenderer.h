@@ -55,7 +55,8 @@ private:
     // `dst` in window pixels, `flip` in SDL_RendererFlip bits, `angle` counter-clockwise degrees.
     void DrawSprite(const SpriteRenderer& sprite, Rect dst, int flip, float angle);
     void DrawUI(World& world, const Letterbox& fit);
-    void DrawImage(const Image& image, Rect area);
+    // `scale`: window pixels per canvas unit of the image's object.
+    void DrawImage(const Image& image, Rect area, float scale);
     void DrawText(const Text& text, Rect area, float scale);
     // Gives the label's command its texture and place.
     bool PlaceLabel(const Text& text, Rect area, float scale, DrawCommand& copy);
