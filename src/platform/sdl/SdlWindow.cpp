@@ -88,7 +88,7 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, const std:
         // milliseconds before the first frame, for typed text this game never takes.
         const EnvironmentWhileStarting noCompose("XCOMPOSEFILE", "/dev/null");
         std::optional<EnvironmentWhileStarting> noBus;
-        if (!SessionBusKnown()) noBus.emplace("DBUS_SESSION_BUS_ADDRESS", "");
+        if (!SessionBusKnown()) noBus.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("SDL could not start its video");
     }
     const auto open = [&] {
