@@ -229,6 +229,34 @@ TEST_F(SceneRendererTest, RastersAndLabelsFromTheDiskCacheDrawTheSameFrame) {
     EXPECT_EQ(labels(), 1);
 }
 
+TEST_F(SceneRendererTest, BigOpaquePicturesReadBackDrawTheSamePixels) {
+    // Opaque and bigger than the rasters that stay in memory: read from the disk cache straight
+    // into its texture, in the window's format.
+    std::ofstream(folder / "dusk.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">"
+        << "<defs><linearGradient id=\"g\" x2=\"1\" y2=\"1\"><stop offset=\"0\" stop-color=\"#d02060\"/>"
+        << "<stop offset=\"1\" stop-color=\"#30c0f0\"/></linearGradient></defs><rect width=\"16\" height=\"16\" fill=\"url(#g)\"/></svg>";
+    Open(360, 640);
+    GameObject& canvas = world.CreateObject("Canvas");
+    const auto image = [&](const char* name, Vector3 at, float size) {
+        GameObject& object = world.CreateObject(name, &canvas);
+        object.AddComponent<RectTransform>(at, size, size);
+        object.AddComponent<Image>("dusk");
+    };
+    image("AtItsRasterSize", {0.3f, 0.3f, 0}, 416);  // 208 window pixels, a raster step
+    image("Stretched", {0.6f, 0.75f, 0}, 360);      // 180 pixels, from a raster of 192
+    const std::filesystem::path cache = folder / "cache";
+    const auto frame = [&](const std::filesystem::path& keptIn) {
+        SceneRenderer fresh(*window, folder);
+        fresh.KeepRastersIn(keptIn);
+        fresh.Draw(world);
+        return Frame();
+    };
+    const std::vector<uint32_t> drawn = frame({});
+    EXPECT_TRUE(drawn == frame(cache)) << "drawn and stored";
+    EXPECT_TRUE(drawn == frame(cache)) << "read back";
+}
+
 TEST_F(SceneRendererTest, WhatAnOpaquePictureHidesIsNeverRasterised) {
     Open(360, 640);
     Sprite("red", {0, 0}, 0, 0);

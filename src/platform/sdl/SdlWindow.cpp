@@ -83,6 +83,9 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, const std:
     // Touch is read as touch and the mouse as the mouse: SDL copies neither into the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The game opens a window and never changes or reads display modes: without XRandR SDL
+    // starts without asking the X server about every output and mode, a round trip each.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_XRANDR, "0");
     {
         // Xlib reads the keyboard's whole Compose table when SDL opens its input method: tens of
         // milliseconds before the first frame, for typed text this game never takes.
