@@ -50,7 +50,8 @@ FacebookManager& FriendsPanels::Build(World& world, SocialController& social, So
 }
 
 void FriendsPanels::BuildPictureFrame(World& world, GameObject& mapView) {
-    GameObject& frame = UiNode::Make(world, "PictureFrame", mapView, {0, 0}, 104, 104, {300, 178, 0});
+    // Beside the map's login button, which stands by the road however wide the canvas.
+    GameObject& frame = UiNode::Make(world, "PictureFrame", mapView, centre, 104, 104, {-60, -462, 0});
     // The frame's window is 82 of its 128 across; the picture's corners hide under the ring.
     GameObject& picture = UiNode::Make(world, "Picture", frame, centre, 68, 68);
     Image& shown = UiNode::Picture(picture, defaultPicture);

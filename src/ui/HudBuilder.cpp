@@ -17,6 +17,7 @@
 #include "ui/Counter_.h"
 #include "ui/Flourish.h"
 #include "ui/GUIEvents.h"
+#include "ui/LandscapeHud.h"
 #include "ui/LevelPanels.h"
 #include "ui/MovesLabel.h"
 #include "ui/ProgressBarScript.h"
@@ -61,6 +62,7 @@ void HudBuilder::Build(World& world, LevelManager& level) {
     BuildTopBar(world, *canvas, level);
     BuildBoosters(world, *canvas);
     LevelPanels::Build(world, level);
+    canvas->AddComponent<LandscapeHud>();
 }
 
 void HudBuilder::BuildTopBar(World& world, GameObject& canvas, LevelManager& level) {

@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Letterbox.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
+#include "platform/UICanvas.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/MemoryCloudStore.h"
@@ -31,8 +33,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         // The invite panel with a list of friends, as a logged-in player opens it.
         network.SetSavedLogin({"100000000000001", "token", {}});
-        network.QueueGraph("me/invitable_friends",
-                           SocialResult::Reply(R"({"data": [{"id": "1", "name": "Bartholomew Featherstonehaugh"}, {"id": "2", "name": "Leo"}]})"));
+        QueueFriends();
         InvitePanel::Build(world(), network, nullptr, nullptr);
         world().CreateObject("SocialController").AddComponent<SocialController>(
             SocialController::Services{network, cloud, reachability, dialogs});
@@ -52,6 +53,20 @@ protected:
         world().Advance(0.6f);
     }
 
+    // The invitable friends, for the next time the invite panel opens.
+    void QueueFriends() {
+        network.QueueGraph("me/invitable_friends",
+                           SocialResult::Reply(R"({"data": [{"id": "1", "name": "Bartholomew Featherstonehaugh"}, {"id": "2", "name": "Leo"}]})"));
+    }
+
+    // The canvas the game lays out for a window of that size (the screen is the canvas there).
+    void ShapeCanvasFor(int width, int height) {
+        world().screenWidth = UICanvas::WidthFor(width, height);
+        world().screenHeight = static_cast<int>(RectTransform::ReferenceHeight);
+    }
+
+    static constexpr std::pair<int, int> windowSizes[] = {{540, 960}, {1080, 1920}, {1280, 720}};
+
     ScriptedSocialNetwork network;
     MemoryCloudStore cloud;
     ScriptedReachability reachability;
@@ -65,9 +80,19 @@ protected:
 };
 
 TEST_F(PanelLayoutTest, NoPartOfAPanelCrossesItsFrame) {
-    for (GameObject* panel : Panels()) {
-        Show(*panel);
-        for (const std::string& fault : PanelLayout::Overflows(*panel)) ADD_FAILURE() << fault;
+    for (auto [width, height] : windowSizes) {
+        ShapeCanvasFor(width, height);
+        if (width != windowSizes[0].first) QueueFriends();
+        for (GameObject* panel : Panels()) {
+            Show(*panel);
+            for (const std::string& fault : PanelLayout::Overflows(*panel)) ADD_FAILURE() << width << "x" << height << " " << fault;
+            // A card stays whole on the canvas, however wide.
+            if (GameObject* card = panel->Find("Image"); card && card->activeInHierarchy()) {
+                const Rect drawn = card->GetComponent<RectTransform>()->CanvasRect();
+                EXPECT_GE(drawn.x, 0) << width << "x" << height << " " << panel->name;
+                EXPECT_LE(drawn.Right(), UICanvas::Width(world())) << width << "x" << height << " " << panel->name;
+            }
+        }
     }
     EXPECT_EQ(Panel("FacebookInviteMenu")->Find("Image/Friends/Rows")->Children().size(), 2u) << "the invite panel was shown with its friends";
 }
@@ -86,10 +111,11 @@ TEST_F(PanelLayoutTest, TheRuleBringsAStrayButtonBackInsideItsCard) {
 }
 
 TEST_F(PanelLayoutTest, EveryLabelFitsItsBoxAtEachWindowSize) {
-    for (auto [width, height] : {std::pair{540, 960}, {1080, 1920}, {1280, 720}}) {
+    for (auto [width, height] : windowSizes) {
         SdlWindow window("layout", width, height);
         TextCache texts(window.Renderer(), SUGARLOOP_FONT_DIR, SUGARLOOP_DISPLAY_FONT);
-        const Letterbox fit(width, height, RectTransform::ReferenceWidth, RectTransform::ReferenceHeight);
+        ShapeCanvasFor(width, height);
+        const Letterbox fit(width, height, UICanvas::Width(world()), RectTransform::ReferenceHeight);
         for (GameObject* panel : Panels()) {
             Show(*panel);
             EachLabel(*panel, [&](const GameObject& object, const Text& text) {

@@ -62,7 +62,7 @@ void SceneRenderer::Draw(World& world) {
     sprites.SetPictures(&world.pictures);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    const Letterbox fit(w, h, RectTransform::ReferenceWidth, RectTransform::ReferenceHeight);
+    const Letterbox fit(w, h, UICanvas::Width(world), RectTransform::ReferenceHeight);
     const Rect content = fit.Content();
     const PixelRect clip{static_cast<int>(std::floor(content.x)), static_cast<int>(std::floor(content.y)),
                          static_cast<int>(std::ceil(content.width)), static_cast<int>(std::ceil(content.height))};
