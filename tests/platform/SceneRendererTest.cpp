@@ -84,6 +84,15 @@ protected:
         return pixels;
     }
 
+    // The world drawn by a renderer of its own, with nothing in memory yet, keeping its rasters
+    // and labels in `keptIn` (none kept: empty).
+    std::vector<uint32_t> DrawnFresh(const std::filesystem::path& keptIn) {
+        SceneRenderer fresh(*window, folder);
+        fresh.KeepRastersIn(keptIn);
+        fresh.Draw(world);
+        return Frame();
+    }
+
     World world;
     std::filesystem::path folder;
     std::unique_ptr<SdlWindow> window;
@@ -199,14 +208,8 @@ TEST_F(SceneRendererTest, RastersAndLabelsFromTheDiskCacheDrawTheSameFrame) {
     words.outlineWidth = 4;
     words.wrap = true;
     const std::filesystem::path cache = folder / "cache";
-    const auto frame = [&](const std::filesystem::path& keptIn) {
-        SceneRenderer fresh(*window, folder);
-        fresh.KeepRastersIn(keptIn);
-        fresh.Draw(world);
-        return Frame();
-    };
-    const std::vector<uint32_t> drawn = frame({});
-    EXPECT_TRUE(drawn == frame(cache)) << "drawn and stored";
+    const std::vector<uint32_t> drawn = DrawnFresh({});
+    EXPECT_TRUE(drawn == DrawnFresh(cache)) << "drawn and stored";
     ASSERT_FALSE(std::filesystem::is_empty(cache));
     const auto labels = [&] {
         int count = 0;
@@ -214,11 +217,11 @@ TEST_F(SceneRendererTest, RastersAndLabelsFromTheDiskCacheDrawTheSameFrame) {
         return count;
     };
     EXPECT_EQ(labels(), 1);
-    EXPECT_TRUE(drawn == frame(cache)) << "read back";
+    EXPECT_TRUE(drawn == DrawnFresh(cache)) << "read back";
     for (const auto& entry : std::filesystem::directory_iterator(cache)) std::filesystem::resize_file(entry.path(), 60);
-    EXPECT_TRUE(drawn == frame(cache)) << "truncated files";
+    EXPECT_TRUE(drawn == DrawnFresh(cache)) << "truncated files";
     std::ofstream(folder / "blocked") << "x";
-    EXPECT_TRUE(drawn == frame(folder / "blocked" / "cache")) << "a cache that cannot be written";
+    EXPECT_TRUE(drawn == DrawnFresh(folder / "blocked" / "cache")) << "a cache that cannot be written";
 
     // Once the start is over, new labels are drawn but no longer kept.
     SceneRenderer playing(*window, folder);
@@ -227,6 +230,28 @@ TEST_F(SceneRendererTest, RastersAndLabelsFromTheDiskCacheDrawTheSameFrame) {
     words.text = "Level 12";
     playing.Draw(world);
     EXPECT_EQ(labels(), 1);
+}
+
+TEST_F(SceneRendererTest, BigOpaquePicturesReadBackDrawTheSamePixels) {
+    // Opaque and bigger than the rasters that stay in memory: read from the disk cache straight
+    // into its texture, in the window's format.
+    std::ofstream(folder / "dusk.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">"
+        << "<defs><linearGradient id=\"g\" x2=\"1\" y2=\"1\"><stop offset=\"0\" stop-color=\"#d02060\"/>"
+        << "<stop offset=\"1\" stop-color=\"#30c0f0\"/></linearGradient></defs><rect width=\"16\" height=\"16\" fill=\"url(#g)\"/></svg>";
+    Open(360, 640);
+    GameObject& canvas = world.CreateObject("Canvas");
+    const auto image = [&](const char* name, Vector3 at, float size) {
+        GameObject& object = world.CreateObject(name, &canvas);
+        object.AddComponent<RectTransform>(at, size, size);
+        object.AddComponent<Image>("dusk");
+    };
+    image("AtItsRasterSize", {0.3f, 0.3f, 0}, 416);  // 208 window pixels, a raster step
+    image("Stretched", {0.6f, 0.75f, 0}, 360);      // 180 pixels, from a raster of 192
+    const std::filesystem::path cache = folder / "cache";
+    const std::vector<uint32_t> drawn = DrawnFresh({});
+    EXPECT_TRUE(drawn == DrawnFresh(cache)) << "drawn and stored";
+    EXPECT_TRUE(drawn == DrawnFresh(cache)) << "read back";
 }
 
 TEST_F(SceneRendererTest, WhatAnOpaquePictureHidesIsNeverRasterised) {

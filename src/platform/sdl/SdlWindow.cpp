@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -36,29 +37,38 @@ std::string SoftwareOpenGl(SDL_Renderer* renderer) {
     return cpu ? std::string(n) : std::string();
 }
 
-// Xlib reads the keyboard's whole Compose table when SDL opens its input method: tens of
-// milliseconds before the first frame, for typed text this game never takes. An empty table
-// while SDL starts; the player's own setting is back for whatever the game launches later.
-class EmptyComposeTable {
+// An environment variable set otherwise while SDL starts; the player's own setting is back for
+// whatever the game launches later.
+class EnvironmentWhileStarting {
 public:
-    EmptyComposeTable() {
+    EnvironmentWhileStarting(const char* variable, const char* value) : variable(variable) {
         if (const char* own = std::getenv(variable)) previous = own;
-        setenv(variable, "/dev/null", 1);
+        setenv(variable, value, 1);
     }
-    ~EmptyComposeTable() {
+    ~EnvironmentWhileStarting() {
         if (previous) {
             setenv(variable, previous->c_str(), 1);
         } else {
             unsetenv(variable);
         }
     }
-    EmptyComposeTable(const EmptyComposeTable&) = delete;
-    EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
+    EnvironmentWhileStarting(const EnvironmentWhileStarting&) = delete;
+    EnvironmentWhileStarting& operator=(const EnvironmentWhileStarting&) = delete;
 
 private:
-    static constexpr const char* variable = "XCOMPOSEFILE";
+    const char* variable;
     std::optional<std::string> previous;
 };
+
+// Without a session bus to name, D-Bus starts one through dbus-launch (a process, and a daemon
+// where it is installed) for what SDL asks of the bus: input methods and the screensaver, neither
+// of which this game needs. Where there is no bus, SDL goes without one at once.
+bool SessionBusKnown() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code absent;
+    return runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", absent);
+}
 
 // Where the window opens: the video driver and its display.
 std::string DisplayName() {
@@ -74,8 +84,15 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, const std:
     // Touch is read as touch and the mouse as the mouse: SDL copies neither into the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The game opens a window and never changes or reads display modes: without XRandR SDL
+    // starts without asking the X server about every output and mode, a round trip each.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_XRANDR, "0");
     {
-        const EmptyComposeTable noCompose;
+        // Xlib reads the keyboard's whole Compose table when SDL opens its input method: tens of
+        // milliseconds before the first frame, for typed text this game never takes.
+        const EnvironmentWhileStarting noCompose("XCOMPOSEFILE", "/dev/null");
+        std::optional<EnvironmentWhileStarting> noBus;
+        if (!SessionBusKnown()) noBus.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("SDL could not start its video");
     }
     const auto open = [&] {

@@ -186,7 +186,7 @@ SDL_Texture* SpriteCache::Adopt(SDL_Surface* surface, bool opaque) {
     });
 }
 
-SDL_Texture* SpriteCache::Streamed(const std::string& sprite, int width, int height) {
+SDL_Texture* SpriteCache::Streamed(const std::string& sprite, int width, int height, const std::optional<std::pair<int, int>>& shown) {
     const Key key{sprite, Step(width), Step(height)};
     const uint64_t* hash = rasters.contains(key) ? nullptr : ContentHash(sprite);
     if (!hash) return nullptr;
@@ -196,12 +196,14 @@ SDL_Texture* SpriteCache::Streamed(const std::string& sprite, int width, int hei
     const auto begin = [&](const RasterCache::Shape& shape) {
         // Small rasters stay in memory, and only opaque pictures go to the window's format.
         if (!shape.opaque || static_cast<size_t>(shape.width) * static_cast<size_t>(shape.height) * 4 <= smallRasterBytes ||
-            shape.width != std::get<1>(key) || shape.height != std::get<2>(key)) {
+            (shown && std::pair{shape.width, shape.height} != *shown)) {
             return false;
         }
         format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer));
         stored = shape.pixelFormat;
-        if (SDL_BITSPERPIXEL(format) != 32) return false;
+        // Rows keep their pitch in the window's format: four bytes a pixel (an X display's
+        // usual one has 24 bits of colour in them).
+        if (SDL_BYTESPERPIXEL(format) != 4) return false;
         entry.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, shape.width, shape.height);
         entry.width = shape.width;
         entry.height = shape.height;
@@ -226,7 +228,7 @@ SDL_Texture* SpriteCache::Streamed(const std::string& sprite, int width, int hei
 SDL_Texture* SpriteCache::Get(const std::string& sprite, int width, int height) {
     // A big picture kept on disk goes into its texture a band at a time, never whole in memory
     // twice over.
-    if (SDL_Texture* texture = Streamed(sprite, width, height)) return texture;
+    if (SDL_Texture* texture = Streamed(sprite, width, height, std::nullopt)) return texture;
     Entry* entry = Raster(sprite, width, height);
     if (!entry) return nullptr;
     if (!entry->texture) {
@@ -241,8 +243,9 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, int width, int height) 
 SDL_Texture* SpriteCache::Sized(const std::string& sprite, int rasterWidth, int rasterHeight, float share, int width,
                                 int height) {
     if (width <= 0 || height <= 0) return nullptr;
-    if (share >= 1 && width == Step(rasterWidth) && height == Step(rasterHeight)) {
-        if (SDL_Texture* texture = Streamed(sprite, rasterWidth, rasterHeight)) return texture;
+    // A raster of just the drawn size is what Get gives.
+    if (share >= 1) {
+        if (SDL_Texture* texture = Streamed(sprite, rasterWidth, rasterHeight, std::pair{width, height})) return texture;
     }
     Entry* entry = Raster(sprite, rasterWidth, rasterHeight);
     if (!entry) return nullptr;

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "platform/sdl/NineSlice.h"
 #include "platform/sdl/RasterCache.h"
@@ -95,8 +96,9 @@ private:
     static void Release(Entry& entry);
     static void Destroy(const Entry& entry);
     // The texture of a big opaque raster kept on disk that has no entry yet, read into it band
-    // by band; null when there is none such (the raster then comes the usual way).
-    SDL_Texture* Streamed(const std::string& sprite, int width, int height);
+    // by band; null when there is none such, or when `shown` is given and the raster is not of
+    // that size (the raster then comes the usual way).
+    SDL_Texture* Streamed(const std::string& sprite, int width, int height, const std::optional<std::pair<int, int>>& shown);
     // A texture of `surface`; `doneWithSurface` is called as soon as the surface is no longer read.
     SDL_Texture* Upload(SDL_Surface* surface, bool opaque, const std::function<void()>& doneWithSurface);
     // A texture of a surface made for it, which is freed as soon as it is read; null for none.
