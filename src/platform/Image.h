@@ -9,7 +9,7 @@ namespace sugarloop {
 
 // A picture stretched over the object's RectTransform; without a sprite, a plain rectangle of
 // the colour. A fill shows only part of it, as progress bars and timers do.
-class Image : public Component {
+class Image final : public Component {
 public:
     enum class Fill {
         None,
