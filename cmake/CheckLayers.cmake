@@ -1,10 +1,8 @@
-# cmake -DSOURCE_DIR=DIR [-DLAYERS=FILE] [-DUPWARD=FILE] [-DSTAMP=FILE] -P CheckLayers.cmake
+# cmake -DSOURCE_DIR=DIR [-DLAYERS=FILE] [-DSTAMP=FILE] -P CheckLayers.cmake
 #
-# Fails when a file of DIR includes a header of a folder on a higher layer than its own.
-# LAYERS (default DIR/layers.txt) lists the layers bottom first, folders of one layer on one line.
-# UPWARD (default DIR/layers-upward.txt) lists the includes against the direction that are still
-# there, one "FILE HEADER reason" a line; an entry that no longer matches an include fails too, so
-# the list only shrinks. Outside platform/, a preference is read or written by its key in
+# Fails when a file of DIR includes a header of a folder on a higher layer than its own; there
+# are no exceptions. LAYERS (default DIR/layers.txt) lists the layers bottom first, folders of
+# one layer on one line. Outside platform/, a preference is read or written by its key in
 # player/ProfileKeys.h, never by a quoted key. STAMP is touched when the check passes.
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
@@ -12,9 +10,6 @@ if(NOT SOURCE_DIR)
 endif()
 if(NOT LAYERS)
   set(LAYERS ${SOURCE_DIR}/layers.txt)
-endif()
-if(NOT UPWARD)
-  set(UPWARD ${SOURCE_DIR}/layers-upward.txt)
 endif()
 
 function(read_entries file out)
@@ -48,18 +43,7 @@ foreach(line IN LISTS layer_lines)
   math(EXPR rank "${rank} + 1")
 endforeach()
 
-# "FILE HEADER" of each allowed upward include.
-read_entries(${UPWARD} upward_lines)
-set(allowed "")
-foreach(line IN LISTS upward_lines)
-  if(NOT line MATCHES "^([^ \t]+)[ \t]+([^ \t]+)[ \t]+[^ \t]")
-    message(FATAL_ERROR "CheckLayers: ${UPWARD}: \"${line}\" is not \"FILE HEADER reason\"")
-  endif()
-  list(APPEND allowed "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
-endforeach()
-
 set(faults "")
-set(used "")
 foreach(folder IN LISTS folders)
   file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
   list(SORT files)
@@ -82,10 +66,6 @@ foreach(folder IN LISTS folders)
       if(NOT DEFINED rank_of_${target} OR NOT rank_of_${target} GREATER rank_of_${folder})
         continue()
       endif()
-      if("${path} ${header}" IN_LIST allowed)
-        list(APPEND used "${path} ${header}")
-        continue()
-      endif()
       string(FIND "${content}" "${line}" offset)
       string(SUBSTRING "${content}" 0 ${offset} before)
       string(REGEX REPLACE "[^\n]" "" newlines "${before}")
@@ -94,12 +74,6 @@ foreach(folder IN LISTS folders)
       list(APPEND faults "${path}:${number} includes ${header}: ${folder}/ is below ${target}/ in ${layers_name}")
     endforeach()
   endforeach()
-endforeach()
-
-foreach(entry IN LISTS allowed)
-  if(NOT entry IN_LIST used)
-    list(APPEND faults "${UPWARD} lists \"${entry}\", which no longer includes upward: remove the line")
-  endif()
 endforeach()
 
 if(faults)

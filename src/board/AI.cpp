@@ -40,9 +40,8 @@ bool AI::MovableAt(int row, int col) const {
     return movableGrid[GridIndex(row, col)] != 0;
 }
 
-bool AI::RefusedSwap(int moverRow, int moverCol, int targetRow, int targetCol) const {
-    const auto kind = [this](int row, int col) { return kindGrid[GridIndex(row, col)]; };
-    const ItemsTypes mover = kind(moverRow, moverCol), target = kind(targetRow, targetCol);
+bool AI::RefusedSwap(size_t moverIndex, size_t targetIndex) const {
+    const ItemsTypes mover = kindGrid[moverIndex], target = kindGrid[targetIndex];
     const auto blast = [](ItemsTypes t) { return t == ItemsTypes::PACKAGE || t == ItemsTypes::BOMB; };
     return (blast(mover) && target == ItemsTypes::INGREDIENT) || (mover == ItemsTypes::INGREDIENT && blast(target));
 }
@@ -64,7 +63,7 @@ constexpr LinePattern linePatterns[] = {
 bool AI::LineMatches(const LinePattern& p, int c, int r, int color) const {
     const int mr = r + p.moverDr, mc = c + p.moverDc;
     return ColourAt(mr, mc) == color && MovableAt(mr, mc) && ColourAt(r + p.aDr, c + p.aDc) == color &&
-           ColourAt(r + p.bDr, c + p.bDc) == color && !RefusedSwap(mr, mc, r, c);
+           ColourAt(r + p.bDr, c + p.bDc) == color && !RefusedSwap(GridIndex(mr, mc), GridIndex(r, c));
 }
 
 bool AI::TryLinePatterns(int c, int r, int color) {
@@ -98,7 +97,7 @@ AI::MiddleMove AI::MiddlePattern(int c, int r, int color) const {
     if (vertical == 2 && horizontal == 1) mover = 2;
     if (vertical == 1 && horizontal == 2) mover = 0;
     if (mover < 0 || !MovableAt(r + move.pieces[mover].dr, c + move.pieces[mover].dc)) return move;
-    if (RefusedSwap(r + move.pieces[mover].dr, c + move.pieces[mover].dc, r, c)) return move;
+    if (RefusedSwap(GridIndex(r + move.pieces[mover].dr, c + move.pieces[mover].dc), GridIndex(r, c))) return move;
     std::swap(move.pieces[0], move.pieces[mover]);
     move.found = true;
     return move;
@@ -109,6 +108,42 @@ bool AI::TryMiddlePattern(int c, int r, int color) {
     if (!move.found) return false;
     for (const MiddleMove::Offset& f : move.pieces) CheckSquare(GetSquare(r + f.dr, c + f.dc), color);
     return true;
+}
+
+void AI::RecordMovesInto(size_t target, int cell) {
+    const size_t width = static_cast<size_t>(maxCol + 2 * gridMargin);
+    const int* colour = colourGrid.data();
+    const auto record = [&](int color, size_t mover) {
+        if (color < 0 || color >= static_cast<int>(firstCell.size()) || firstCell[static_cast<size_t>(color)] >= 0) return;
+        if (movableGrid[mover] && !RefusedSwap(mover, target)) firstCell[static_cast<size_t>(color)] = cell;
+    };
+    // The neighbours below, above, left and right, and the pair of cells beyond each when the
+    // two share a colour. A line pattern is a neighbour of the colour of a pair on another side.
+    const size_t sides[4] = {target + width, target - width, target - 1, target + 1};
+    const auto pairBeyond = [&](size_t near, size_t far) { return colour[near] == colour[far] ? colour[near] : noPiece; };
+    const int pairs[4] = {pairBeyond(target + width, target + 2 * width), pairBeyond(target - width, target - 2 * width),
+                          pairBeyond(target - 1, target - 2), pairBeyond(target + 1, target + 2)};
+    for (int side = 0; side < 4; ++side) {
+        const int color = colour[sides[side]];
+        if (color == noPiece) continue;
+        for (int other = 0; other < 4; ++other) {
+            if (other != side && pairs[other] == color) {
+                record(color, sides[side]);
+                break;
+            }
+        }
+    }
+    // The middle pattern: three neighbours of one colour, of which the one opposite the fourth
+    // moves in.
+    const int below = colour[sides[0]], above = colour[sides[1]], left = colour[sides[2]], right = colour[sides[3]];
+    if (below == above && below != noPiece) {
+        if (left == below && right != below) record(below, sides[2]);
+        if (right == below && left != below) record(below, sides[3]);
+    }
+    if (left == right && left != noPiece) {
+        if (below == left && above != left) record(left, sides[0]);
+        if (above == left && below != left) record(left, sides[1]);
+    }
 }
 
 bool AI::FindMove() {
@@ -128,41 +163,31 @@ bool AI::FindMove() {
     movableGrid.assign(padded, 0);
     kindGrid.assign(padded, ItemsTypes::NONE);
     // Cells a piece can be moved into: they hold a piece and are neither caged nor closed.
-    std::vector<bool> targets(static_cast<size_t>(maxRow * maxCol), false);
+    targetGrid.assign(padded, 0);
+    piecesOf.assign(static_cast<size_t>(std::max(colors, 0)), 0);
+    const std::vector<Square*>& squares = level.squaresArray;
     for (int r = 0; r < maxRow; ++r) {
         for (int c = 0; c < maxCol; ++c) {
-            const Square* cell = GetSquare(r, c);
-            const Item* piece = cell ? cell->Piece() : nullptr;
+            const size_t cell = static_cast<size_t>(c + r * maxCol);
+            const Square* square = cell < squares.size() ? squares[cell] : nullptr;
+            const Item* piece = square ? square->Piece() : nullptr;
             if (!piece) continue;
-            colourGrid[GridIndex(r, c)] = piece->COLOR;
-            movableGrid[GridIndex(r, c)] = cell->type != SquareTypes::WIREBLOCK;
-            kindGrid[GridIndex(r, c)] = piece->currentType;
-            targets[static_cast<size_t>(c + r * maxCol)] = cell->type != SquareTypes::WIREBLOCK && cell->CanGoInto();
+            const size_t index = GridIndex(r, c);
+            colourGrid[index] = piece->COLOR;
+            movableGrid[index] = square->type != SquareTypes::WIREBLOCK;
+            kindGrid[index] = piece->currentType;
+            targetGrid[index] = square->type != SquareTypes::WIREBLOCK && square->CanGoInto();
+            if (piece->COLOR >= 0 && piece->COLOR < colors) ++piecesOf[static_cast<size_t>(piece->COLOR)];
         }
-    }
-    std::vector<int> piecesOf(static_cast<size_t>(std::max(colors, 0)), 0);
-    for (const int colour : colourGrid) {
-        if (colour >= 0 && colour < colors) ++piecesOf[static_cast<size_t>(colour)];
     }
     // The search goes colour by colour, each over the cells column by column, and takes the
     // first move it meets. One sweep of the cells finds every colour's first cell with a move at
     // once: a pattern can only line up the colour of the pieces it reads.
-    std::vector<int> firstCell(static_cast<size_t>(std::max(colors, 0)), -1);
-    const auto found = [&](int color, int cell) {
-        if (color < 0 || color >= colors || firstCell[static_cast<size_t>(color)] >= 0) return;
-        firstCell[static_cast<size_t>(color)] = cell;
-    };
+    firstCell.assign(static_cast<size_t>(std::max(colors, 0)), -1);
     for (int c = 0; c < maxCol; ++c) {
         for (int r = 0; r < maxRow; ++r) {
-            const int cell = c + r * maxCol;
-            if (!targets[static_cast<size_t>(cell)]) continue;
-            for (const LinePattern& p : linePatterns) {
-                const int color = ColourAt(r + p.moverDr, c + p.moverDc);
-                if (color != noPiece && LineMatches(p, c, r, color)) found(color, cell);
-            }
-            for (const int color : {ColourAt(r + 1, c), ColourAt(r - 1, c), ColourAt(r, c - 1), ColourAt(r, c + 1)}) {
-                if (color != noPiece && MiddlePattern(c, r, color).found) found(color, cell);
-            }
+            const size_t index = GridIndex(r, c);
+            if (targetGrid[index]) RecordMovesInto(index, c + r * maxCol);
         }
     }
     for (int color = 0; color < colors; ++color) {

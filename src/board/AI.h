@@ -61,7 +61,10 @@ private:
     bool MovableAt(int row, int col) const;
     // The swap rule refuses a package or a colour bomb exchanged with an ingredient, so such a
     // move is never offered: the hint would point at a swap that always bounces back.
-    bool RefusedSwap(int moverRow, int moverCol, int targetRow, int targetCol) const;
+    bool RefusedSwap(size_t moverIndex, size_t targetIndex) const;
+    // Sets firstCell of every colour still without one that has a move onto the target cell
+    // (grid index `target`, board cell `cell`) by any of the patterns.
+    void RecordMovesInto(size_t target, int cell);
 
     static constexpr int noPiece = -1;
     // The grids have a border as wide as the patterns reach past the board, holding no piece,
@@ -75,6 +78,11 @@ private:
     std::vector<int> colourGrid;
     std::vector<char> movableGrid;
     std::vector<ItemsTypes> kindGrid;
+    std::vector<char> targetGrid;
+    // Per colour: the pieces on the board, and the first cell in the search's order with a move
+    // in that colour, or -1.
+    std::vector<int> piecesOf;
+    std::vector<int> firstCell;
 };
 
 }  // namespace sugarloop

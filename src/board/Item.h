@@ -67,6 +67,11 @@ public:
 
     int color() const { return COLOR; }
     void color(int value) { COLOR = value; }
+    // Whether the piece can be part of a run of its colour: not being destroyed, no ingredient,
+    // and newly spawned while only such pieces count.
+    bool CanJoinRun(bool onlyFalling) const {
+        return !destroying && currentType != ItemsTypes::INGREDIENT && (!onlyFalling || justCreatedItem);
+    }
 
     void Awake() override;
     void Start() override;

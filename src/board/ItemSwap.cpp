@@ -103,7 +103,7 @@ Routine Item::Switching() {
             if (level.limitType == LIMIT::MOVES) level.Limit -= 1;
             level.moveID += 1;
         } else {
-            level.ActivatedBoost(nullptr);
+            level.ActivatedBoost(BoostType::None);
         }
         other->square = home;
         square = target;

@@ -1,5 +1,4 @@
 #include "board/Item.h"
-#include "board/RunFinder.h"
 #include "board/Square.h"
 #include "level/LevelManager.h"
 #include "platform/Wait.h"
@@ -13,30 +12,13 @@ void LevelManager::MarkCounted(Item* item) {
     countedSquares.push_back(item);
 }
 
-bool LevelManager::IsCounted(const Item* item) const { return item->countedMark == countedMark; }
-
 std::vector<std::vector<Item*>>& LevelManager::GetMatches(FindSeparating separating, int matches) {
     newCombines.clear();
-    countedSquares.clear();
     ++countedMark;
-    // Each cell's piece is resolved once; the walks then read them from here.
-    boardPieces.assign(squaresArray.size(), nullptr);
-    for (size_t i = 0; i < squaresArray.size(); ++i) boardPieces[i] = squaresArray[i] ? squaresArray[i]->Piece() : nullptr;
-    const RunFinder finder(*this, [this](int col, int row) -> Item* {
-        if (row >= maxRows || col >= maxCols || row < 0 || col < 0) return nullptr;
-        const size_t index = static_cast<size_t>(col + row * maxCols);
-        return index < boardPieces.size() ? boardPieces[index] : nullptr;
-    });
-    for (int col = 0; col < maxCols; ++col) {
-        for (int row = 0; row < maxRows; ++row) {
-            const size_t index = static_cast<size_t>(col + row * maxCols);
-            if (!squaresArray[index]) continue;
-            const Item* piece = boardPieces[index];
-            if (piece && IsCounted(piece)) continue;
-            finder.Around(col, row, separating, matches, scratchRun);
-            if (static_cast<int>(scratchRun.size()) >= matches) newCombines.push_back(scratchRun);
-        }
-    }
+    matchGrid.FindRuns(*this, separating, matches, newCombines);
+    const auto explored = matchGrid.Explored();
+    countedSquares.assign(explored.begin(), explored.end());
+    for (Item* piece : countedSquares) piece->countedMark = countedMark;
     return newCombines;
 }
 

@@ -10,9 +10,9 @@
 
 namespace sugarloop {
 
-// The walk along a row and a column that finds runs of one colour. `PieceAt(col, row)` gives the
-// piece of a cell, or null off the board and on empty cells: the board-wide search reads it from
-// the pieces resolved once, a single cell's search from the board itself.
+// The walk along a row and a column that finds the runs of one colour through a cell.
+// `PieceAt(col, row)` gives the piece of a cell, or null off the board and on empty cells. The
+// board-wide search walks the same way over run codes (MatchGrid).
 template <typename PieceAt>
 class RunFinder {
 public:
@@ -36,7 +36,7 @@ public:
     }
 
     // The row through the cell, then its column, each kept when it holds `matches` pieces; the
-    // pieces walked over are counted for the board-wide search.
+    // pieces walked over join countedSquares.
     void Around(int col, int row, FindSeparating separating, int matches, std::vector<Item*>& collection) const {
         collection.clear();
         Item* piece = pieceAt(col, row);
@@ -54,8 +54,7 @@ public:
 private:
     // Whether `piece` extends a run of `color` collected so far.
     bool Joins(const Item* piece, int color, const std::vector<Item*>& collection) const {
-        if (!piece || piece->COLOR != color || piece->destroying || piece->currentType == ItemsTypes::INGREDIENT) return false;
-        if (level.onlyFalling && !piece->justCreatedItem) return false;
+        if (!piece || piece->COLOR != color || !piece->CanJoinRun(level.onlyFalling)) return false;
         return std::find(collection.begin(), collection.end(), piece) == collection.end();
     }
 

@@ -10,11 +10,8 @@
 #include "platform/Animator.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
-#include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
 #include "platform/World.h"
-#include "ui/ScorePopup.h"
 
 namespace sugarloop {
 
@@ -156,16 +153,6 @@ void BoardPrefabs::Register(World& world) {
     };
     boosterEffect("Prefabs/Effects/bomb", "booster_bomb", &BombEffectClips());
     boosterEffect("Prefabs/Effects/random_color_item", "booster_random_color", &RandomColorEffectClips());
-    r.RegisterTemplate("Prefabs/PopupScore", [](World& w) -> GameObject& {
-        GameObject& object = w.CreateObject("PopupScore");
-        object.AddComponent<RectTransform>(Vector3{0, 0, 0}, 220, 90);
-        // Drawn at 1/1.5 of this size; hidden until it stands over its point.
-        auto& label = object.AddComponent<Text>("", 60);
-        label.outlineWidth = 4;
-        label.enabled = false;
-        object.AddComponent<ScorePopup>();
-        return object;
-    });
     Effect(world, "Prefabs/Effects/Firework", "firework", 3.6f);
     Effect(world, "Prefabs/Effects/Replace", "replace", 1.4f);
     Effect(world, "Prefabs/Effects/StripesEffect", "stripe_flash", 1.2f);

@@ -8,6 +8,7 @@
 #include "board/BoardEvents.h"
 #include "board/FindSeparating.h"
 #include "board/ItemsTypes.h"
+#include "board/MatchGrid.h"
 #include "level/AD_TYPE.h"
 #include "level/GameState.h"
 #include "level/GameStateEvents.h"
@@ -23,10 +24,8 @@
 
 namespace sugarloop {
 
-class BoostIcon;
-class InterstitialPlacement;
 class Item;
-class ProgressBarScript;
+class MapReturnPolicy;
 class Square;
 
 // The level controller: owns the grid and every cell, reads level texts, builds the board, runs
@@ -66,7 +65,7 @@ public:
     bool FacebookDisable = false;
     // The interstitial policy (scene wiring; it shows `blankLoading` while an interstitial may be
     // up); none in a scene without advertisements.
-    InterstitialPlacement* adPolicy = nullptr;
+    MapReturnPolicy* adPolicy = nullptr;
     Handle<GameObject> blankLoading;
     // The map view and the board view: exactly one is active.
     Handle<GameObject> mapObject;
@@ -147,9 +146,8 @@ public:
     std::vector<std::vector<Item*>>& GetMatches(FindSeparating separating = FindSeparating::NONE, int matches = 3);
     bool CheckExtraPackage(const std::vector<std::vector<Item*>>& rows);
     void FindMatches();
-    // Marks a piece as explored by the board-wide search now running.
+    // Adds a piece to countedSquares unless it is there already.
     void MarkCounted(Item* item);
-    bool IsCounted(const Item* item) const;
 
     // ---- Swaps
     bool dragBlocked = false;
@@ -211,7 +209,6 @@ public:
     Handle<GameObject> blocksObject;
     Handle<GameObject> scoreTargetObject;
     std::array<Handle<GameObject>, 3> starAnims;
-    Handle<ProgressBarScript> progressBar;
     // Goal icons: 1 and 2 the ingredients, v + 2 the colour asked for by collect value v.
     std::vector<std::string> ingrediendSprites;
     std::string popupScore = "Prefabs/PopupScore";
@@ -229,17 +226,17 @@ public:
     bool IsGoalMet() const;
 
     // ---- Boosters
-    Handle<BoostIcon> activatedBoost;
-    BoostIcon* emptyBoostIcon = nullptr;
-    std::vector<Handle<BoostIcon>> InGameBoosts;
+    // The in-level booster armed for the next tap or swap; None when nothing is armed.
+    BoostType activatedBoost = BoostType::None;
+    // The HUD's in-level buttons (LevelEvents::boostsLocked): all but the armed kind's lock.
     void LockBoosts();
     void UnLockBoosts();
     int BoostPackage = 0;
     int BoostStriped = 0;
     int BoostColorfullBomb = 0;
-    // The armed booster, or the empty one (type None) when nothing is armed.
-    BoostIcon* ActivatedBoost() const;
-    void ActivatedBoost(BoostIcon* value);
+    BoostType ActivatedBoost() const { return activatedBoost; }
+    // Arms a booster; None drops the armed one, which spends it while playing.
+    void ActivatedBoost(BoostType value);
     bool IsBoostActive(BoostType type) const;
     void SetPreBoosts();
 
@@ -266,9 +263,7 @@ private:
     GameState GameStatus = GameState::MainMenu;
     int continueToken = 0;
     std::vector<Item*> allItems;
-    std::vector<Item*> scratchRun;
-    // The board-wide run search's pieces, by cell index.
-    std::vector<Item*> boardPieces;
+    MatchGrid matchGrid;
     uint32_t countedMark = 0;
 };
 

@@ -1,53 +1,36 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "level/BoostAnimation.h"
+#include "level/LevelEvents.h"
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "player/InitScript.h"
-#include "ui/BoostIcon.h"
 
 namespace sugarloop {
 
-BoostIcon* LevelManager::ActivatedBoost() const {
-    BoostIcon* armed = activatedBoost.Get();
-    return armed ? armed : emptyBoostIcon;
-}
+bool LevelManager::IsBoostActive(BoostType type) const { return activatedBoost == type; }
 
-bool LevelManager::IsBoostActive(BoostType type) const {
-    const BoostIcon* armed = ActivatedBoost();
-    return armed && armed->type == type;
-}
-
-void LevelManager::ActivatedBoost(BoostIcon* value) {
-    if (!value) {
-        if (BoostIcon* armed = activatedBoost.Get(); armed && GameStatus == GameState::Playing && InitScript::Instance) {
-            InitScript::Instance->SpendBoost(armed->type);
+void LevelManager::ActivatedBoost(BoostType value) {
+    if (value == BoostType::None) {
+        if (activatedBoost != BoostType::None && GameStatus == GameState::Playing && InitScript::Instance) {
+            InitScript::Instance->SpendBoost(activatedBoost);
         }
         UnLockBoosts();
     }
     activatedBoost = value;
-    if (!value) return;
+    if (value == BoostType::None) return;
     LockBoosts();
-    if (value->type == BoostType::ExtraMoves || value->type == BoostType::ExtraTime) {
+    if (value == BoostType::ExtraMoves || value == BoostType::ExtraTime) {
         Limit += limitType == LIMIT::MOVES ? 5 : 30;
-        ActivatedBoost(nullptr);
+        ActivatedBoost(BoostType::None);
     }
 }
 
-void LevelManager::LockBoosts() {
-    const BoostIcon* armed = activatedBoost.Get();
-    for (auto& handle : InGameBoosts) {
-        if (BoostIcon* icon = handle.Get(); icon && icon != armed) icon->LockBoost();
-    }
-}
+void LevelManager::LockBoosts() { world().Events<LevelEvents>().boostsLocked.Raise(activatedBoost); }
 
-void LevelManager::UnLockBoosts() {
-    for (auto& handle : InGameBoosts) {
-        if (BoostIcon* icon = handle.Get()) icon->UnLockBoost();
-    }
-}
+void LevelManager::UnLockBoosts() { world().Events<LevelEvents>().boostsLocked.Raise(BoostType::None); }
 
 void LevelManager::SetPreBoosts() {
     Random& random = world().random;
@@ -82,7 +65,7 @@ bool LevelManager::ApplyArmedBoosterTo(Item* piece) {
         if (auto* picture = effect->GetComponent<SpriteRenderer>()) picture->sortingOrder = 4;
         if (auto* boost = effect->GetComponent<BoostAnimation>()) boost->square = piece->Cell();
     }
-    ActivatedBoost(nullptr);
+    ActivatedBoost(BoostType::None);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/Item.h"
 #include "board/Square.h"
+#include "level/LevelEvents.h"
 #include "level/LevelManager.h"
 #include "platform/AnimationCurve.h"
 #include "platform/Camera.h"
@@ -14,7 +15,6 @@
 #include "platform/World.h"
 #include "player/InitScript.h"
 #include "player/ProfileKeys.h"
-#include "ui/ProgressBarScript.h"
 
 namespace sugarloop {
 
@@ -241,7 +241,7 @@ void LevelManager::PopupScore(int value, Vector3 pos, int color) {
 }
 
 void LevelManager::UpdateBar() {
-    if (ProgressBarScript* bar = progressBar.Get()) bar->UpdateDisplay(static_cast<float>(Score) / static_cast<float>(star3));
+    world().Events<LevelEvents>().scoreChanged.Raise(static_cast<float>(Score) / static_cast<float>(star3));
 }
 
 void LevelManager::CheckStars() {

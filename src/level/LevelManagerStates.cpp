@@ -6,6 +6,7 @@
 #include "level/GlobalPanel.h"
 #include "level/LevelEvents.h"
 #include "level/LevelManager.h"
+#include "level/MapReturnPolicy.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
@@ -14,10 +15,6 @@
 #include "platform/World.h"
 #include "player/InitScript.h"
 #include "player/ProfileKeys.h"
-#include "services/GameAnalytics.h"
-#include "services/InterstitialPlacement.h"
-#include "services/ShowInterstitialScript1.h"
-#include "ui/BoostIcon.h"
 
 namespace sugarloop {
 
@@ -81,7 +78,7 @@ void LevelManager::gameStatus(GameState value) {
                 goAdOnce = true;
                 world().Events<LevelEvents>().resultReported.Raise(currentLevel, 0, stored);
                 ChangeScreen("Level Failed");
-                GameAnalytics::LevelEndFail(std::to_string(currentLevel));
+                world().Events<LevelEvents>().levelFailed.Raise(currentLevel);
             }
             break;
         case GameState::Pause:
@@ -101,7 +98,7 @@ void LevelManager::gameStatus(GameState value) {
                 ChangeScreen("Level Completed");
                 world().Events<LevelEvents>().resultReported.Raise(currentLevel, Score, stored);
                 const int best = prefs.GetInt(ProfileKeys::Score(prefs.GetInt(ProfileKeys::OpenLevel.name, 0)), 0);
-                GameAnalytics::LevelEnd(std::to_string(currentLevel), best);
+                world().Events<LevelEvents>().levelEnded.Raise(currentLevel, best);
             }
             OnWin->Raise();
             break;
@@ -118,11 +115,11 @@ void LevelManager::gameStatus(GameState value) {
 }
 
 void LevelManager::PrepareGame() {
-    ActivatedBoost(nullptr);
+    ActivatedBoost(BoostType::None);
     Score = 0;
     stars = 0;
     moveID = 0;
-    ShowInterstitialScript1::LoadInterstitialButtonClicked();
+    world().Events<LevelEvents>().levelPreparing.Raise();
     for (auto* panel : {blocksObject.Get(), ingrObject.Get(), scoreTargetObject.Get()}) {
         if (panel) panel->SetActive(false);
     }
@@ -146,9 +143,7 @@ void LevelManager::PrepareGame() {
     if (GameObject* canvas = world().Find("Canvas")) {
         if (GameObject* banner = canvas->Find("PrePlay")) banner->SetActive(true);
     }
-    for (size_t i = 0; i < InGameBoosts.size() && i < 2; ++i) {
-        if (BoostIcon* icon = InGameBoosts[i].Get()) icon->gameObject().SetActive(static_cast<int>(limitType) == static_cast<int>(i));
-    }
+    world().Events<LevelEvents>().limitShown.Raise(limitType);
     OnEnterGame->Raise();
 }
 
@@ -186,14 +181,12 @@ void LevelManager::MenuPlayEvent() { OnMenuPlay->Raise(); }
 // The ad policy runs the return to the map: blank cover, interstitial, and the bounded wait for
 // it to close.
 Routine LevelManager::ShowIntertitials() {
-    InterstitialPlacement* policy = adPolicy;
-    if (policy) {
-        policy->adType = adType;
-        policy->isMenuPlay = isMenuPlay;
-    }
+    MapReturnPolicy* policy = adPolicy;
+    const AD_TYPE levelEnd = adType;
+    const bool menuPlay = isMenuPlay;
     adType = AD_TYPE::NONE;
     isMenuPlay = false;
-    if (policy) co_await policy->ShowIntertitials();
+    if (policy) co_await policy->ReturnToMap(levelEnd, menuPlay);
 }
 
 void LevelManager::Update() {

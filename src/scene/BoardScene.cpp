@@ -14,11 +14,10 @@
 #include "platform/World.h"
 #include "ui/CanvasGlobalUI.h"
 #include "ui/BoardSounds.h"
-#include "ui/BoostIcon.h"
 #include "ui/HudBuilder.h"
 #include "ui/MapBuilder.h"
 #include "ui/MusicBase.h"
-#include "ui/ProgressBarScript.h"
+#include "ui/ScorePopup.h"
 #include "ui/SoundBase.h"
 
 namespace sugarloop {
@@ -39,6 +38,7 @@ constexpr std::array<Color, 6> pieceColors{{
 
 BoardScene BoardScene::Build(World& world) {
     BoardPrefabs::Register(world);
+    ScorePopup::Register(world);
     BoardScene scene;
 
     GameObject& eye = world.CreateObject("Main Camera");
@@ -85,9 +85,6 @@ BoardScene BoardScene::Build(World& world) {
     level.levelObject = &board;
     level.blankLoading = scene.canvasGlobal->Find("BlankLoading");
     if (shown) HudBuilder::Build(world, level);
-    GameObject& empty = world.CreateObject("emptyBoostIcon", &controller);
-    empty.SetActive(false);
-    scene.level->emptyBoostIcon = &empty.AddComponent<BoostIcon>(BoostType::None);
 
     GameObject& gratz = world.CreateObject("Gratz", scene.canvas);
     for (const char* word : {"Nice", "Cool", "Fantastic", "Marvellous", "Incredible", "Excellent"}) {

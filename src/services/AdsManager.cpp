@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "level/LevelEvents.h"
 #include "platform/AdvertisingSdk.h"
 #include "platform/NetworkReachability.h"
 #include "platform/Settings.h"
@@ -9,6 +10,7 @@
 #include "platform/World.h"
 #include "player/InitScript.h"
 #include "player/ProfileKeys.h"
+#include "services/ShowInterstitialScript1.h"
 
 namespace sugarloop {
 
@@ -26,11 +28,16 @@ void AdsManager::Awake() {
     Instance = this;
     INT_LevelWin.ad_interstitialID = adAndroidInterst;
     sdk.Initialize([] { spdlog::info("ads: advertising SDK ready"); });
+    // The interstitial for the level's end loads while the level is prepared, by the newest controller.
+    preparingToken = world().Events<LevelEvents>().levelPreparing.Add([this] {
+        if (Instance == this) ShowInterstitialScript1::LoadInterstitialButtonClicked();
+    });
 }
 
 void AdsManager::Start() { CreateAndLoadRewardedAd(); }
 
 void AdsManager::OnDestroy() {
+    world().Events<LevelEvents>().levelPreparing.Remove(preparingToken);
     if (Instance == this) Instance = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/AdRequest.h"
 #include "platform/Advertisement.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Routine.h"
 #include "platform/WorldLocal.h"
 
@@ -74,6 +75,7 @@ private:
     // The rewarded advertisement on screen while its successor loads: destroying it would lose
     // its reward and closed reports.
     std::unique_ptr<Advertisement> playingRewardedAd;
+    Event<>::Token preparingToken = 0;
 };
 
 }  // namespace sugarloop

@@ -1,5 +1,7 @@
 #include "services/AnalyticsInfo.h"
 
+#include <string>
+
 #include "level/LevelEvents.h"
 #include "platform/World.h"
 #include "services/GameAnalytics.h"
@@ -14,11 +16,17 @@ void AnalyticsInfo::Awake() {
         return;
     }
     instance = this;
-    screenToken = world().Events<LevelEvents>().screenChanged.Add([this](std::string_view screen) { changeScreen(screen); });
+    LevelEvents& level = world().Events<LevelEvents>();
+    screenToken = level.screenChanged.Add([this](std::string_view screen) { changeScreen(screen); });
+    failedToken = level.levelFailed.Add([](int number) { GameAnalytics::LevelEndFail(std::to_string(number)); });
+    endedToken = level.levelEnded.Add([](int number, int best) { GameAnalytics::LevelEnd(std::to_string(number), best); });
 }
 
 void AnalyticsInfo::OnDestroy() {
-    world().Events<LevelEvents>().screenChanged.Remove(screenToken);
+    LevelEvents& level = world().Events<LevelEvents>();
+    level.screenChanged.Remove(screenToken);
+    level.levelFailed.Remove(failedToken);
+    level.levelEnded.Remove(endedToken);
     if (instance == this) instance = nullptr;
 }
 

@@ -7,8 +7,9 @@
 
 namespace sugarloop {
 
-// The menus' entry point for screen views. The first one created stays; a later one destroys
-// its own scene object at once.
+// The level's news for analytics (the screens it shows, the levels it ends) and the menus' entry
+// point for screen views. The first one created stays; a later one destroys its own scene object
+// at once.
 class AnalyticsInfo : public Component {
 public:
     static WorldLocal<AnalyticsInfo*> instance;
@@ -20,6 +21,8 @@ public:
 
 private:
     int screenToken = 0;
+    int failedToken = 0;
+    int endedToken = 0;
 };
 
 }  // namespace sugarloop

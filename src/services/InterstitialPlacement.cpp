@@ -16,6 +16,12 @@ namespace sugarloop {
 InterstitialPlacement::InterstitialPlacement(PlayerPrefs& prefs, NetworkReachability& network, const Clock& clock)
     : prefs(prefs), network(network), clock(clock) {}
 
+Routine InterstitialPlacement::ReturnToMap(AD_TYPE levelEnd, bool menuPlay) {
+    adType = levelEnd;
+    isMenuPlay = menuPlay;
+    co_await ShowIntertitials();
+}
+
 Routine InterstitialPlacement::ShowIntertitials() {
     if (showBlankLoading) showBlankLoading(true);
     if (adType == AD_TYPE::FAIL) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "level/AD_TYPE.h"
+#include "level/MapReturnPolicy.h"
 #include "platform/Routine.h"
 
 namespace sugarloop {
@@ -12,10 +13,10 @@ class Clock;
 class NetworkReachability;
 class PlayerPrefs;
 
-// When the map shows again after a level, decides whether an interstitial is tried. Owned by
-// the level controller, whose state machine sets `adType` on entering Win or GameOver and
-// starts ShowIntertitials on entering Map. The counters live as long as this object.
-class InterstitialPlacement {
+// When the map shows again after a level, decides whether an interstitial is tried. The level
+// controller's state machine sets its own `adType` on entering Win or GameOver and, on entering
+// Map, waits on ReturnToMap. The counters live as long as this object.
+class InterstitialPlacement : public MapReturnPolicy {
 public:
     // An interstitial that never reports closed releases the map after this many real seconds.
     static constexpr double maxAdSeconds = 90;
@@ -32,7 +33,9 @@ public:
     std::function<void(bool shown)> showBlankLoading;
     std::function<void()> enableMapScrolling;
 
-    // Stepped routine; start it from the level controller.
+    // Takes the level's end and the menu flow's flag, then runs ShowIntertitials.
+    Routine ReturnToMap(AD_TYPE levelEnd, bool menuPlay) override;
+    // Stepped routine of the return to the map.
     Routine ShowIntertitials();
     void ShowAdAt_Win();
     void ShowAdAt_Fail();

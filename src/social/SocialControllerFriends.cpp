@@ -11,9 +11,9 @@
 #include "platform/Wait.h"
 #include "platform/World.h"
 #include "social/FacebookManager.h"
+#include "social/FriendsMap.h"
 #include "social/FriendsOnMap.h"
 #include "social/SocialController.h"
-#include "ui/LevelsMap.h"
 
 namespace sugarloop {
 
@@ -68,7 +68,7 @@ Routine SocialController::LoadFriendsOnMap() {
 }
 
 GameObject* SocialController::MapFriendsParent() {
-    if (!mapFriendsParent && LevelsMap::Instance) mapFriendsParent = LevelsMap::Instance->FriendsLayer();
+    if (!mapFriendsParent && FriendsMap::Instance) mapFriendsParent = FriendsMap::Instance->FriendsLayer();
     return mapFriendsParent.Get();
 }
 
@@ -82,7 +82,7 @@ void SocialController::LoadFriedsMapData(int position, const std::string& fbUser
 
     const bool own = fbUserId == facebookUserId;
     // A level beyond the map's last has no marker to stand on either.
-    const GameObject* marker = position != 0 && !own && LevelsMap::Instance ? LevelsMap::Instance->LevelMarker(position) : nullptr;
+    const GameObject* marker = position != 0 && !own && FriendsMap::Instance ? FriendsMap::Instance->LevelMarker(position) : nullptr;
     if (marker) {
         const RectTransform* rect = marker->GetComponent<RectTransform>();
         const float markerHeight = rect ? rect->sizeDelta.y : 0;

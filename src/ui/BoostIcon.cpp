@@ -14,9 +14,9 @@ int BoostIcon::BoostCount() const { return InitScript::Instance ? InitScript::In
 void BoostIcon::ActivateBoost() {
     LevelManager* level = LevelManager::THIS;
     if (!level) return;
-    if (level->ActivatedBoost() == this) {
+    if (level->ActivatedBoost() == type) {
         // Disarming spends nothing.
-        level->activatedBoost = nullptr;
+        level->activatedBoost = BoostType::None;
         level->UnLockBoosts();
         return;
     }
@@ -35,7 +35,7 @@ void BoostIcon::ActivateBoost() {
         level->DragBlocked(true);
         return;
     }
-    if (!IsPreLevel(type) && !level->dragBlocked) level->ActivatedBoost(this);
+    if (!IsPreLevel(type) && !level->dragBlocked) level->ActivatedBoost(type);
     if (type == BoostType::Colorful_bomb) level->BoostColorfullBomb = 1;
     if (type == BoostType::Packages) level->BoostPackage = 5;
     if (type == BoostType::Stripes) level->BoostStriped = 5;

@@ -10,6 +10,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "platform/World.h"
+#include "ui/BoostBar.h"
 #include "ui/BoostIcon.h"
 #include "ui/BoostIndicator.h"
 #include "ui/BoostShop.h"
@@ -58,7 +59,7 @@ void HudBuilder::Build(World& world, LevelManager& level) {
     level.ingrediendSprites = {"", "ingredient_1", "ingredient_2"};
     for (int colour = 0; colour < 6; ++colour) level.ingrediendSprites.push_back("piece_" + std::to_string(colour));
     BuildTopBar(world, *canvas, level);
-    BuildBoosters(world, *canvas, level);
+    BuildBoosters(world, *canvas);
     LevelPanels::Build(world, level);
 }
 
@@ -116,7 +117,7 @@ void HudBuilder::BuildScoreBar(World& world, GameObject& bar, LevelManager& leve
     GameObject& fill = UiNode::Make(world, "ScoreBar", frame, {0.5f, 0.5f}, width, height);
     UiNode::Picture(fill, "score_bar_fill").fill = Image::Fill::Horizontal;
     fill.GetComponent<Image>()->fillAmount = 0;
-    level.progressBar = &fill.AddComponent<ProgressBarScript>();
+    fill.AddComponent<ProgressBarScript>();
     auto& markers = fill.AddComponent<ScoreBarStars>();
     constexpr float star = 46;
     markers.markerWidth = star;
@@ -132,10 +133,11 @@ void HudBuilder::BuildScoreBar(World& world, GameObject& bar, LevelManager& leve
     }
 }
 
-void HudBuilder::BuildBoosters(World& world, GameObject& canvas, LevelManager& level) {
+void HudBuilder::BuildBoosters(World& world, GameObject& canvas) {
     GameObject& boosts = UiNode::Make(world, "InGameBoosts", canvas, {0.5f, 1}, barWidth, 1280 - boosterBarTop - 14,
                                       {0, -(1280 - boosterBarTop + 14) / 2, 0});
     UiNode::Picture(boosts, "panel");
+    auto& bar = boosts.AddComponent<BoostBar>();
     // Extra moves and extra time share the first slot: a level shows only the one for its limit.
     struct Slot {
         BoostType type;
@@ -151,7 +153,7 @@ void HudBuilder::BuildBoosters(World& world, GameObject& canvas, LevelManager& l
         const Vector3 anchor{(static_cast<float>(slot.column) + 0.5f) / 4, 0.5f};
         BoostIcon& icon = BoosterButton(world, boosts, "Boost" + std::to_string(static_cast<int>(slot.type)), anchor, {},
                                         slot.type, slot.sprite);
-        level.InGameBoosts.emplace_back(&icon);
+        bar.InGameBoosts.emplace_back(&icon);
     }
 }
 

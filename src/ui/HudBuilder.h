@@ -14,8 +14,7 @@ class World;
 
 // Lays out the in-level HUD on "Canvas" for the portrait canvas — the top bar with the limit,
 // the goals, the score and its bar with the star markers; the booster buttons at the bottom —
-// and dresses the level panels. Sets the level's handles to the goal panels, the star effects,
-// the score bar and the booster buttons.
+// and dresses the level panels. Sets the level's handles to the goal panels and the star effects.
 class HudBuilder {
 public:
     static void Build(World& world, LevelManager& level);
@@ -36,7 +35,7 @@ private:
     static void BuildTopBar(World& world, GameObject& canvas, LevelManager& level);
     static void BuildGoals(World& world, GameObject& bar, LevelManager& level);
     static void BuildScoreBar(World& world, GameObject& bar, LevelManager& level);
-    static void BuildBoosters(World& world, GameObject& canvas, LevelManager& level);
+    static void BuildBoosters(World& world, GameObject& canvas);
 };
 
 }  // namespace sugarloop

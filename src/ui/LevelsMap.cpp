@@ -39,6 +39,7 @@ constexpr float pageHeight = RectTransform::ReferenceHeight;
 
 LevelsMap::~LevelsMap() {
     if (Instance == this) Instance = nullptr;
+    if (FriendsMap::Instance == this) FriendsMap::Instance = nullptr;
     if (!subscribed) return;
     SocialEvents& social = world().Events<SocialEvents>();
     social.progressCleared.Remove(clearedToken);
@@ -47,6 +48,7 @@ LevelsMap::~LevelsMap() {
 
 void LevelsMap::Awake() {
     Instance = this;
+    FriendsMap::Instance = this;
     SocialEvents& social = world().Events<SocialEvents>();
     clearedToken = social.progressCleared.Add([this] { ClearProgress(); });
     syncedToken = social.progressSynced.Add([this] { Reload(); });

@@ -8,6 +8,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Vector3.h"
 #include "platform/WorldLocal.h"
+#include "social/FriendsMap.h"
 #include "ui/LevelSelectedEvent.h"
 #include "ui/MapScroller.h"
 
@@ -21,7 +22,7 @@ class GameObject;
 // taps a marker to choose a level. The markers are made the first time the map is shown, from
 // the level files found then. Everything is drawn as UI inside `view`, which is shown exactly
 // while this component's object is active.
-class LevelsMap : public Component {
+class LevelsMap : public Component, public FriendsMap {
 public:
     static WorldLocal<LevelsMap*> Instance;
     // Raised with the level number when the player taps the marker of an unlocked level.
@@ -77,12 +78,12 @@ public:
     // Scrolls so that the player marker is in the middle of the view (as far as the ends allow).
     void CenterOnPlayer();
     // The marker object of a level ("Level7"), or null.
-    GameObject* LevelMarker(int level) const;
+    GameObject* LevelMarker(int level) const override;
     // Where the centre of a level's marker lies inside the scrolled content.
     Vector3 MarkerPoint(int level) const;
     // The layer of the scrolled map where friends' avatars stand, over the markers and under the
     // player marker; the map is made first when it has not been shown yet.
-    GameObject* FriendsLayer();
+    GameObject* FriendsLayer() override;
     // Where the road runs at height y of the content.
     float RoadX(float y) const;
     float ContentHeight() const;

@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "level/LevelEvents.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/World.h"
 
 namespace sugarloop {
+
+void ProgressBarScript::Awake() {
+    scoreToken = world().Events<LevelEvents>().scoreChanged.Add([this](float value) { UpdateDisplay(value); });
+}
+
+void ProgressBarScript::OnDestroy() { world().Events<LevelEvents>().scoreChanged.Remove(scoreToken); }
 
 void ProgressBarScript::UpdateDisplay(float value) {
     fraction = value;

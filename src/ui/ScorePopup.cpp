@@ -4,11 +4,25 @@
 
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "platform/UICanvas.h"
 #include "platform/World.h"
 
 namespace sugarloop {
+
+void ScorePopup::Register(World& world) {
+    world.resources.RegisterTemplate("Prefabs/PopupScore", [](World& w) -> GameObject& {
+        GameObject& object = w.CreateObject("PopupScore");
+        object.AddComponent<RectTransform>(Vector3{0, 0, 0}, 220, 90);
+        // Drawn at 1/1.5 of this size; hidden until it stands over its point.
+        auto& label = object.AddComponent<Text>("", 60);
+        label.outlineWidth = 4;
+        label.enabled = false;
+        object.AddComponent<ScorePopup>();
+        return object;
+    });
+}
 
 void ScorePopup::Start() {
     // Until now the transform held the world point the level gave.

@@ -5,38 +5,10 @@
 #include "board/BoardInvariants.h"
 #include "platform/GameObject.h"
 #include "support/BoardFixture.h"
+#include "support/RandomLevel.h"
 
 namespace sugarloop::testing {
 namespace {
-
-// A random level: 5–9 columns and rows, every cell code and obstacle, holes, sometimes
-// ingredients; moves and goals large enough that the level never ends under the test.
-std::string RandomLevel(std::mt19937& rng) {
-    std::uniform_int_distribution<int> side(5, 9), percent(0, 99), colours(4, 6);
-    const int cols = side(rng), rows = side(rng);
-    const bool ingredients = percent(rng) < 30;
-    std::string text = ingredients ? "MODE 2\nCOLLECT COUNT 99/99\nCOLLECT ITEMS 1/2\n" : "MODE 0\n";
-    text += "LIMIT 0/100000\nCOLOR LIMIT " + std::to_string(colours(rng)) + "\nSTARS 100000000/200000000/300000000\n";
-    text += "SIZE " + std::to_string(cols) + "/" + std::to_string(rows) + "\n";
-    const char* codes[] = {"00", "20", "50", "13", "23", "14", "54", "16", "17"};
-    const int weights[] = {5, 10, 4, 5, 2, 5, 2, 3, 3};
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            int roll = percent(rng);
-            std::string code = "10";
-            for (size_t k = 0; k < std::size(codes); ++k) {
-                if (roll < weights[k]) {
-                    code = codes[k];
-                    break;
-                }
-                roll -= weights[k];
-            }
-            text += (c ? " " : "") + code;
-        }
-        text += "\n";
-    }
-    return text;
-}
 
 // Turns about one piece in eight into a special of its colour.
 void SprinkleSpecials(LevelManager& level, std::mt19937& rng) {

@@ -5,7 +5,6 @@
 #include "board/BoardInvariants.h"
 #include "platform/GameObject.h"
 #include "support/BoardFixture.h"
-#include "ui/BoostIcon.h"
 
 namespace sugarloop::testing {
 namespace {
@@ -106,10 +105,7 @@ TEST_P(Swaps, FollowTheCombinationTable) {
     World& world = fixture.board.world();
     LevelManager& level = fixture.board.level();
     world.Step(1.0f / 60);
-    if (c.hand) {
-        GameObject& icon = world.CreateObject("HandBoost");
-        level.ActivatedBoost(&icon.AddComponent<BoostIcon>(BoostType::Hand));
-    }
+    if (c.hand) level.ActivatedBoost(BoostType::Hand);
     const std::string before = fixture.Pieces();
     std::vector<Handle<Item>> original(level.GetAllItems().begin(), level.GetAllItems().end());
     const int moves = level.Limit;

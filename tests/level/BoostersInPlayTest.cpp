@@ -41,7 +41,7 @@ TEST_F(LevelPlay, ExtraMovesAndExtraTimeFollowTheLimitKind) {
         icon->ActivateBoost();
         EXPECT_EQ(level().Limit, before + c.added) << c.limit;
         EXPECT_EQ(icon->BoostCount(), 1) << "spent at once";
-        EXPECT_FALSE(level().activatedBoost);
+        EXPECT_EQ(level().ActivatedBoost(), BoostType::None);
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(LevelPlay, TappingTheArmedButtonAgainDisarmsIt) {
     Stock(BoostType::Hand, 1);
     Booster(BoostType::Hand)->ActivateBoost();
     Booster(BoostType::Hand)->ActivateBoost();
-    EXPECT_FALSE(level().activatedBoost);
+    EXPECT_EQ(level().ActivatedBoost(), BoostType::None);
     EXPECT_EQ(Booster(BoostType::Hand)->BoostCount(), 1);
 }
 
@@ -109,7 +109,7 @@ TEST_F(LevelPlay, EmptyStockOpensTheShop) {
     Booster(BoostType::Bomb)->ActivateBoost();
     EXPECT_TRUE(Panel("BoostShop")->activeSelf());
     EXPECT_TRUE(level().dragBlocked);
-    EXPECT_FALSE(level().activatedBoost);
+    EXPECT_EQ(level().ActivatedBoost(), BoostType::None);
 }
 
 TEST_F(LevelPlay, ArmedBoosterIsDroppedUnspentWhenTheNextLevelIsPrepared) {
@@ -118,7 +118,7 @@ TEST_F(LevelPlay, ArmedBoosterIsDroppedUnspentWhenTheNextLevelIsPrepared) {
     Booster(BoostType::Bomb)->ActivateBoost();
     level().gameStatus(GameState::Map);
     level().gameStatus(GameState::PrepareGame);
-    EXPECT_FALSE(level().activatedBoost);
+    EXPECT_EQ(level().ActivatedBoost(), BoostType::None);
     EXPECT_EQ(Booster(BoostType::Bomb)->BoostCount(), 1);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/RecordingNotifications.h"
 #include "player/InitScript.h"
 #include "support/BoardFixture.h"
+#include "ui/BoostBar.h"
 #include "ui/BoostIcon.h"
 
 namespace sugarloop::testing {
@@ -47,7 +48,8 @@ protected:
     GameObject* Panel(std::string_view name) const { return world().Find("CanvasGlobal")->Find(name); }
 
     BoostIcon* Booster(BoostType type) const {
-        for (auto& icon : level().InGameBoosts) {
+        const GameObject* row = world().Find("Canvas")->Find("InGameBoosts");
+        for (auto& icon : row->GetComponent<BoostBar>()->InGameBoosts) {
             if (icon && icon->type == type) return icon.Get();
         }
         return nullptr;

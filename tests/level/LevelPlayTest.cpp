@@ -133,7 +133,8 @@ TEST_F(LevelPlay, StarsAndTheScoreBar) {
     level().PopupScore(2500, {}, 0);
     EXPECT_EQ(level().stars, 2);
     EXPECT_EQ(world().RecordedAudio().CountOf("getStarIngr"), 2);
-    EXPECT_NEAR(level().progressBar->fraction, 0.8333f, 1e-4);
+    const GameObject* bar = world().Find("Canvas")->Find("TopBar/ScoreBarFrame/ScoreBar");
+    EXPECT_NEAR(bar->GetComponent<ProgressBarScript>()->fraction, 0.8333f, 1e-4);
     level().PopupScore(10, {}, 0);
     EXPECT_EQ(world().RecordedAudio().CountOf("getStarIngr"), 2) << "each star sounds once";
 }

@@ -36,7 +36,7 @@ TEST_F(Hud, ArmingABoosterLocksTheOthersUntilItIsPressedAgain) {
     Stock(BoostType::Bomb, 2);
     Stock(BoostType::Hand, 2);
     Tap(Button(BoostType::Bomb));
-    EXPECT_EQ(level().ActivatedBoost(), Booster(BoostType::Bomb));
+    EXPECT_EQ(level().ActivatedBoost(), BoostType::Bomb);
     EXPECT_TRUE(Visible(Button(BoostType::Hand) + "/Lock"));
     EXPECT_FALSE(Visible(Button(BoostType::Bomb) + "/Lock"));
     Tap(Button(BoostType::Bomb));
