@@ -10,6 +10,8 @@
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "platform/local/LocalAdvertising.h"
+#include "ui/PanelLayout.h"
+#include "ui/UiNode.h"
 
 namespace sugarloop {
 
@@ -20,12 +22,13 @@ GameObject& Node(World& world, const char* name, GameObject& parent, Vector3 anc
     return node;
 }
 
+// In the ink of every card, so the advertisement reads as plainly as the game's own panels.
 Text& Label(World& world, const char* name, GameObject& parent, Vector3 anchor, const char* text, int size) {
-    GameObject& node = Node(world, name, parent, anchor, 560, size * 1.6f);
-    auto& label = node.AddComponent<Text>(text, size);
-    label.outlineWidth = 2;
-    return label;
+    return UiNode::Label(Node(world, name, parent, anchor, 520, size * 1.6f), text, size);
 }
+
+// The header's parts stand on one line this far below the card's top edge, clear of its border.
+constexpr float headerY = 80;
 }  // namespace
 
 AdPanel& AdPanel::Build(World& world, GameObject& canvas, LocalAdvertising& sdk) {
@@ -44,21 +47,22 @@ AdPanel& AdPanel::Build(World& world, GameObject& canvas, LocalAdvertising& sdk)
     GameObject& frame = Node(world, "Frame", card, {0.5f, 0.5f}, 620, 800);
     frame.AddComponent<Image>("panel");
     GameObject& tag = Node(world, "Tag", frame, {0, 0}, 76, 44);
-    tag.localPosition = {78, 64, 0};
+    tag.localPosition = {100, headerY, 0};
     tag.AddComponent<Image>().color = {1, 0.82f, 0.2f, 1};
     tag.AddComponent<Text>("AD", 30).color = {0.25f, 0.12f, 0.3f, 1};
-    panel.title = &Label(world, "Marked", frame, {0.5f, 0}, "ADVERTISEMENT", 30);
-    panel.title->gameObject().localPosition = {40, 64, 0};
-    panel.title->gameObject().GetComponent<RectTransform>()->sizeDelta = {420, 48, 0};
+    // Beside the tag, as far from the card's right edge as the tag is from its left.
+    panel.title = &Label(world, "Marked", frame, {0, 0}, "ADVERTISEMENT", 28);
+    panel.title->gameObject().localPosition = {362, headerY, 0};
+    panel.title->gameObject().GetComponent<RectTransform>()->sizeDelta = {392, 48, 0};
     GameObject& art = Node(world, "Art", frame, {0.5f, 0.5f}, 500, 333);
-    art.localPosition = {0, -110, 0};
+    art.localPosition = {0, -95, 0};
     art.AddComponent<Image>("ad_art");
     Text& message = Label(world, "Message", frame, {0.5f, 0.5f}, "Sweet deals in the Sugarloop shop!", 40);
     message.wrap = true;
-    message.gameObject().localPosition = {0, 115, 0};
-    message.gameObject().GetComponent<RectTransform>()->sizeDelta = {540, 110, 0};
+    message.gameObject().localPosition = {0, 132, 0};
+    message.gameObject().GetComponent<RectTransform>()->sizeDelta = {520, 110, 0};
     panel.countdown = &Label(world, "Countdown", frame, {0.5f, 0.5f}, "", 30);
-    panel.countdown->gameObject().localPosition = {0, 205, 0};
+    panel.countdown->gameObject().localPosition = {0, 212, 0};
 
     GameObject& close = Node(world, "Close", frame, {0.5f, 0.5f}, 280, 100);
     close.localPosition = {0, 305, 0};
@@ -66,6 +70,7 @@ AdPanel& AdPanel::Build(World& world, GameObject& canvas, LocalAdvertising& sdk)
     close.AddComponent<Button>([&sdk] { sdk.Close(); });
     Label(world, "Label", close, {0.5f, 0.5f}, "Close", 40).gameObject().GetComponent<RectTransform>()->sizeDelta = {240, 80, 0};
 
+    PanelLayout::KeepInside(card);
     panel.card = &card;
     panel.closeButton = &close;
     card.SetActive(false);

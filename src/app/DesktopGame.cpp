@@ -68,15 +68,13 @@ void DesktopGame::FitCamera(const BoardScene& scene) {
 }
 
 void DesktopGame::AddBackground(World& world) {
-    // Behind the board, covering what the camera sees.
-    const Camera* camera = world.MainCamera();
-    GameObject& background = world.CreateObject("GameBackground");
+    // Behind the board, covering what the camera sees, wherever the camera looks.
+    Camera* camera = world.MainCamera();
+    GameObject& background = world.CreateObject("GameBackground", &camera->gameObject());
     auto& picture = background.AddComponent<SpriteRenderer>("game_background");
     picture.sortingLayer = -1;
     picture.height = 2 * camera->HalfHeight();
     picture.width = picture.height * static_cast<float>(world.screenWidth) / static_cast<float>(world.screenHeight);
-    const Vector3 eye = camera->gameObject().Position();
-    background.localPosition = {eye.x, eye.y, 0};
 }
 
 void DesktopGame::NotifyPause(World& world, bool paused) {
@@ -139,6 +137,7 @@ int DesktopGame::Run() {
     // Screenshots are for checks: the same board every run unless a seed is given.
     const uint32_t seed = options.seed.value_or(!options.screenshots.empty() ? 1 : std::random_device{}());
     World world(seed);
+    world.screenWidth = window.CanvasWidth();
     world.resources.SetRoot(resources);
     std::optional<SdlAudioPlayer> audio;
     std::optional<ScreenNotes> notes;
@@ -249,6 +248,8 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
     const float elapsed = pacer.Wait(woke ? FramePace::fullRate : rate);
     if (!events.Pump()) return false;
     if (events.TakeExposed()) renderer.Invalidate();
+    // The screen is the canvas: a window made wider or narrower lays the UI out anew.
+    world.screenWidth = window.CanvasWidth();
     // A run with screenshots steps in even frames so that it shows the same moment every time.
     const float frame = options.screenshots.empty() ? elapsed : static_cast<float>(1 / FramePace::fullRate);
     if (script) {

@@ -46,8 +46,12 @@ void Item::Start() {
     yScale = gameObject().localScale.y;
 }
 
-void Item::Update() {
+bool Item::HasUpdateWork() const {
     // A piece under destruction keeps its kind: converting it now would fire its effect twice.
+    return dragThis || (currentType != ItemsTypes::INGREDIENT && currentType != debugType && !destroying);
+}
+
+void Item::Update() {
     if (currentType != ItemsTypes::INGREDIENT && currentType != debugType && !destroying) {
         nextType = debugType;
         ChangeType();
@@ -58,6 +62,7 @@ void Item::Update() {
             if (switchDirection == Vector3::Zero()) SwitchDirection(deltaPos);
         }
     }
+    SetUpdateIdle(!HasUpdateWork());
 }
 
 bool Item::HandleMessage(std::string_view message) {

@@ -76,6 +76,10 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Update has work only while the piece is dragged or its kind differs from debugType (the
+    // kind asked for); otherwise it sleeps. Starting a drag or setting currentType apart from
+    // debugType from outside wakes it here.
+    void WakeUpdate() { SetUpdateIdle(false); }
     void OnDestroy() override;
     bool HandleMessage(std::string_view message) override;
 
@@ -116,11 +120,15 @@ private:
     Routine Switching();
     Routine DestroyCor(bool showScore, bool explEffect);
     Routine ChangeTypeCor();
+    // Notes where a fall towards the target starts; true when there is a real way to fall.
+    bool MeasureFall(const Square& target);
+    // The fall measured last, to its end.
     Routine FallingCor(Handle<Square> target, bool animate);
     Routine IdlePulse();
     void BeginFall(Square* target, bool animate);
     void StopTakingPresses();
     LevelManager& Level() const;
+    bool HasUpdateWork() const;
 
     // Fall animation state.
     double fallStartTime = 0;

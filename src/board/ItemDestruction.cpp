@@ -143,6 +143,7 @@ void Item::DestroyPackage() {
     }
     level.events.moments.Raise(BoardEvent::PackageExploded);
     currentType = ItemsTypes::NONE;
+    WakeUpdate();
     DestroyItem(true, "", false);
 }
 

@@ -228,6 +228,7 @@ void LevelManager::Update() {
         const Square* cell = piece->Cell();
         if (!cell || cell->Piece() != piece || cell->type == SquareTypes::WIREBLOCK) return;
         piece->dragThis = true;
+        piece->WakeUpdate();
         piece->mousePos = camera->ScreenToWorldPoint(w.input.mousePosition());
         piece->deltaPos = {};
     } else if (w.input.GetMouseButtonUp()) {

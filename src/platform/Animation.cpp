@@ -11,6 +11,7 @@ bool Animation::Play(std::string_view name) {
     playing = &it->second;
     time = 0;
     nextEvent = 0;
+    SetUpdateIdle(false);
     Apply();
     return true;
 }
@@ -22,7 +23,11 @@ void Animation::Apply() {
 }
 
 void Animation::Update() {
-    if (!playing) return;
+    // Between clips there is nothing to move: Update sleeps until the next Play.
+    if (!playing) {
+        SetUpdateIdle(true);
+        return;
+    }
     time += world().clock.deltaTime;
     const PositionClip* clip = playing;
     Apply();

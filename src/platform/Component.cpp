@@ -5,6 +5,11 @@
 
 namespace sugarloop {
 
+void Component::SetUpdateIdle(bool value) {
+    updateIdle = value;
+    if (!value && home) home->UpdateWoke(*this);
+}
+
 void Component::StartCoroutine(Routine routine) { StartCoroutine(std::string(), std::move(routine)); }
 
 void Component::StartCoroutine(std::string name, Routine routine) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -51,12 +52,14 @@ protected:
     // never lists it: one that is disabled would otherwise never be called to find out.
     struct DataOnly {};
     explicit Component(DataOnly) : started(true), hasFixedUpdate(false), hasUpdate(false), hasLateUpdate(false) {}
-    // A component with nothing to do in Update for now is passed over without a call, keeping
-    // its place in the frame order.
-    void SetUpdateIdle(bool value) { updateIdle = value; }
+    // A component with nothing to do in Update for now leaves the frame's Update pass; when it
+    // wakes it takes its old place in the frame order.
+    void SetUpdateIdle(bool value);
 
 private:
     friend class GameObject;
+    friend class HookList;
+    friend class RoutineScheduler;
     friend class World;
     GameObject* owner = nullptr;
     World* home = nullptr;
@@ -66,8 +69,13 @@ private:
     bool hasUpdate = true;
     bool hasLateUpdate = true;
     bool updateIdle = false;
-    // Listed for the frame hooks (the world's list or its joining list).
-    bool hooked = false;
+    // The frame hooks whose lists hold this component (one bit per FrameHook), and its place
+    // among its object's components, which orders it among them on those lists.
+    uint8_t listedIn = 0;
+    uint32_t placeOnObject = 0;
+    // Its routines that run and are not asked to stop: most components have none, and the
+    // scheduler need not look for them.
+    uint32_t routinesRunning = 0;
 };
 
 }  // namespace sugarloop

@@ -15,28 +15,54 @@ GameObject::GameObject(World& world, ObjectId id, std::string name) : name(std::
 
 GameObject::~GameObject() = default;
 
-Vector3 GameObject::Position() const {
-    if (!parent) return localPosition;
-    const Vector3 origin = parent->Position();
-    const Vector3 scale = parent->LossyScale();
-    const float radians = parent->TotalRotation() * std::numbers::pi_v<float> / 180;
-    const float c = std::cos(radians), s = std::sin(radians);
-    const Vector3 scaled{localPosition.x * scale.x, localPosition.y * scale.y, localPosition.z * scale.z};
-    return origin + Vector3{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c, scaled.z};
+namespace {
+// Where an object stands in the world, how large and how turned, found in one walk up the
+// hierarchy with the same arithmetic as Position, LossyScale and TotalRotation.
+struct Placement {
+    Vector3 position;
+    Vector3 scale;
+    float rotation;
+};
+
+// Most objects are not turned: the cosine of ±0 is exactly 1 and its sine the angle itself.
+void CosSin(float radians, float& c, float& s) {
+    if (radians == 0) {
+        c = 1;
+        s = radians;
+        return;
+    }
+    c = std::cos(radians);
+    s = std::sin(radians);
 }
+
+Placement PlacementOf(const GameObject& o) {
+    const GameObject* parent = o.Parent();
+    if (!parent) return {o.localPosition, o.localScale, o.localRotation + 0.0f};
+    const Placement p = PlacementOf(*parent);
+    float c, s;
+    CosSin(p.rotation * std::numbers::pi_v<float> / 180, c, s);
+    const Vector3 local = o.localPosition;
+    const Vector3 scaled{local.x * p.scale.x, local.y * p.scale.y, local.z * p.scale.z};
+    return {p.position + Vector3{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c, scaled.z},
+            {p.scale.x * o.localScale.x, p.scale.y * o.localScale.y, p.scale.z * o.localScale.z},
+            o.localRotation + p.rotation};
+}
+}  // namespace
+
+Vector3 GameObject::Position() const { return PlacementOf(*this).position; }
 
 void GameObject::SetPosition(Vector3 target) {
     if (!parent) {
         localPosition = target;
         return;
     }
-    const Vector3 delta = target - parent->Position();
-    const Vector3 scale = parent->LossyScale();
-    const float radians = -parent->TotalRotation() * std::numbers::pi_v<float> / 180;
-    const float c = std::cos(radians), s = std::sin(radians);
+    const Placement p = PlacementOf(*parent);
+    const Vector3 delta = target - p.position;
+    float c, s;
+    CosSin(-p.rotation * std::numbers::pi_v<float> / 180, c, s);
     const Vector3 unrotated{delta.x * c - delta.y * s, delta.x * s + delta.y * c, delta.z};
     auto divide = [](float v, float k) { return k == 0 ? 0 : v / k; };
-    localPosition = {divide(unrotated.x, scale.x), divide(unrotated.y, scale.y), divide(unrotated.z, scale.z)};
+    localPosition = {divide(unrotated.x, p.scale.x), divide(unrotated.y, p.scale.y), divide(unrotated.z, p.scale.z)};
 }
 
 Vector3 GameObject::LossyScale() const {
@@ -117,10 +143,7 @@ void GameObject::SetAsFirstSibling() {
 
 void GameObject::Wake(Component& c) {
     if (!c.started) world().unstarted.push_back({id, &c, creationOrder});
-    if (!c.hooked && (c.hasFixedUpdate || c.hasUpdate || c.hasLateUpdate)) {
-        c.hooked = true;
-        world().joining.push_back({id, &c, creationOrder});
-    }
+    world().JoinHooks(c, id, creationOrder);
 }
 
 void GameObject::QueueUnstarted() {
@@ -170,11 +193,11 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner = this;
     c->home = &world();
-    hasCollider = hasCollider || dynamic_cast<Collider2D*>(c) != nullptr;
+    if (auto* collider = dynamic_cast<Collider2D*>(c)) colliders.push_back(collider);
+    c->placeOnObject = static_cast<uint32_t>(components.size());
     components.push_back(std::move(component));
     world().unstarted.push_back({id, c, creationOrder});
-    c->hooked = true;
-    world().joining.push_back({id, c, creationOrder});
+    world().JoinHooks(*c, id, creationOrder);
     if (activeInHierarchy()) {
         c->awoken = true;
         c->Awake();

@@ -11,6 +11,7 @@
 
 namespace sugarloop {
 
+class Collider2D;
 class World;
 
 // A scene object: name, tag, active flag, place in the hierarchy, transform and components.
@@ -100,8 +101,9 @@ private:
     uint64_t creationOrder = 0;
     bool active = true;
     bool destroyPending = false;
-    // Components stay until the object goes, so the pointer hit test can pass over the rest.
-    bool hasCollider = false;
+    // Its colliders among its components, in their order: components stay until the object
+    // goes, so the pointer hit test looks at these alone.
+    std::vector<Collider2D*> colliders;
     GameObject* parent = nullptr;
     std::vector<GameObject*> children;
     std::vector<std::unique_ptr<Component>> components;

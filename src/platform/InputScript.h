@@ -13,7 +13,7 @@ class Input;
 
 // Timed pointer and back-key events read from text, to replay a session the same way every run.
 // One event a line, '#' starts a comment:
-//   <seconds> press|move|release <x> <y>     (screen pixels of the 720×1280 canvas)
+//   <seconds> press|move|release <x> <y>     (pixels of the canvas: UICanvas::Width)
 //   <seconds> back
 //   <seconds> hint                            (drags the move the game would hint)
 //   <seconds> yes|no                          (the answer to the next yes/no question)

@@ -1,6 +1,7 @@
 #include "platform/RectTransform.h"
 
 #include "platform/GameObject.h"
+#include "platform/UICanvas.h"
 
 namespace sugarloop {
 
@@ -20,7 +21,7 @@ const RectTransform* RectTransform::ParentRect(const GameObject& object) {
 
 Rect RectTransform::ParentLocalRect() const {
     const RectTransform* parent = ParentRect(gameObject());
-    if (!parent) return {0, 0, ReferenceWidth, ReferenceHeight};
+    if (!parent) return {0, 0, UICanvas::Width(world()), ReferenceHeight};
     return parent->LocalRect();
 }
 

@@ -7,7 +7,8 @@
 namespace sugarloop {
 
 // Places a UI object inside its parent's rectangle. Points and sizes are canvas pixels of the
-// 720×1280 reference canvas, origin at the top left and y growing downwards.
+// reference canvas (720×1280 in portrait, wider in landscape: UICanvas::Width), origin at the top
+// left and y growing downwards.
 // - Anchors are fractions of the parent's rectangle ((0,0) its top left, (1,1) its bottom right).
 //   Equal anchors pin the object to one point; spread anchors stretch it with the parent.
 // - The size is the anchors' span plus `sizeDelta`.

@@ -5,6 +5,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/Component.h"
+
 namespace sugarloop {
 
 namespace {
@@ -29,12 +31,14 @@ void RoutineScheduler::Start(Component* owner, std::string name, Routine routine
     auto handle = routine.Release();
     if (!handle) return;
     entries.push_back(std::make_unique<Entry>(Entry{owner, std::move(name), handle, handle}));
+    if (owner) ++owner->routinesRunning;
     Resume(entries.size() - 1);
 }
 
 void RoutineScheduler::Suspend(std::coroutine_handle<> leaf, WaitKind kind, float seconds) {
     current->leaf = leaf;
     current->wait = kind;
+    ++waiting[static_cast<size_t>(kind)];
     current->wakeTime = clock.time + seconds;
 }
 
@@ -46,7 +50,7 @@ void RoutineScheduler::Resume(size_t index) {
     activeScheduler = this;
     current = &entry;
     entry.running = true;
-    entry.wait = WaitKind::None;
+    ForgetWait(entry);
     ++resumeDepth;
     entry.leaf.resume();
     --resumeDepth;
@@ -56,6 +60,7 @@ void RoutineScheduler::Resume(size_t index) {
 
     if (entry.root.done()) {
         auto error = entry.root.promise().error;
+        if (!entry.stopRequested) Forget(entry);
         Finish(index);
         if (error) std::rethrow_exception(error);
     } else if (entry.stopRequested) {
@@ -65,13 +70,25 @@ void RoutineScheduler::Resume(size_t index) {
 }
 
 void RoutineScheduler::Finish(size_t index) {
+    ForgetWait(*entries[index]);
     // Destroying the root frame also destroys any nested routine it is awaiting.
     entries[index]->root.destroy();
     entries[index].reset();
 }
 
+void RoutineScheduler::ForgetWait(Entry& entry) {
+    if (entry.wait != WaitKind::None) --waiting[static_cast<size_t>(entry.wait)];
+    entry.wait = WaitKind::None;
+}
+
+void RoutineScheduler::Forget(Entry& entry) {
+    if (entry.owner) --entry.owner->routinesRunning;
+}
+
 void RoutineScheduler::RequestStop(size_t index) {
     Entry& e = *entries[index];
+    if (e.stopRequested) return;
+    Forget(e);
     // A routine cannot be destroyed while its own code runs; it goes when it next suspends.
     if (e.running) {
         e.stopRequested = true;
@@ -81,6 +98,7 @@ void RoutineScheduler::RequestStop(size_t index) {
 }
 
 void RoutineScheduler::Stop(const Component* owner, std::string_view name) {
+    if (owner && owner->routinesRunning == 0) return;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (entries[i] && entries[i]->owner == owner && entries[i]->name == name) RequestStop(i);
     }
@@ -88,6 +106,7 @@ void RoutineScheduler::Stop(const Component* owner, std::string_view name) {
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
+    if (owner && owner->routinesRunning == 0) return;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (entries[i] && entries[i]->owner == owner) RequestStop(i);
     }
@@ -95,6 +114,7 @@ void RoutineScheduler::StopAll(const Component* owner) {
 }
 
 bool RoutineScheduler::IsRunning(const Component* owner, std::string_view name) const {
+    if (owner && owner->routinesRunning == 0) return false;
     return std::any_of(entries.begin(), entries.end(), [&](auto& e) {
         return e && !e->stopRequested && e->owner == owner && e->name == name;
     });
@@ -105,6 +125,9 @@ size_t RoutineScheduler::Count() const {
 }
 
 void RoutineScheduler::ResumeWaiting(WaitKind kind) {
+    // Most points of the frame have no routine waiting for them.
+    const bool secondsServed = kind == WaitKind::NextFrame && waiting[static_cast<size_t>(WaitKind::Seconds)] > 0;
+    if (waiting[static_cast<size_t>(kind)] == 0 && !secondsServed) return;
     // Routines started while this pass runs have already run up to their first wait.
     const size_t count = entries.size();
     ++resumeDepth;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,11 +50,17 @@ private:
     void Resume(size_t index);
     void Finish(size_t index);
     void RequestStop(size_t index);
+    // The entry no longer counts among its owner's running routines.
+    void Forget(Entry& entry);
+    // The entry no longer waits (it runs, or goes).
+    void ForgetWait(Entry& entry);
     void Compact();
 
     const Clock& clock;
     std::vector<std::unique_ptr<Entry>> entries;
     Entry* current = nullptr;
+    // How many entries wait for each WaitKind.
+    std::array<int, static_cast<size_t>(WaitKind::Seconds) + 1> waiting{};
     int resumeDepth = 0;
 };
 

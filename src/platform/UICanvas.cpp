@@ -1,6 +1,7 @@
 #include "platform/UICanvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
@@ -36,13 +37,23 @@ bool UICanvas::IsUI(const GameObject& object) {
     return IsRootName(root->name);
 }
 
+float UICanvas::Width(const World& world) {
+    const float wide = RectTransform::ReferenceHeight * static_cast<float>(world.screenWidth) / static_cast<float>(std::max(world.screenHeight, 1));
+    return std::max(RectTransform::ReferenceWidth, wide);
+}
+
+int UICanvas::WidthFor(int windowWidth, int windowHeight) {
+    const float wide = RectTransform::ReferenceHeight * static_cast<float>(windowWidth) / static_cast<float>(std::max(windowHeight, 1));
+    return static_cast<int>(std::lround(std::max(RectTransform::ReferenceWidth, wide)));
+}
+
 Vector3 UICanvas::ScreenToCanvas(const World& world, Vector3 screen) {
-    return {screen.x * RectTransform::ReferenceWidth / static_cast<float>(world.screenWidth),
+    return {screen.x * Width(world) / static_cast<float>(world.screenWidth),
             screen.y * RectTransform::ReferenceHeight / static_cast<float>(world.screenHeight), 0};
 }
 
 Vector3 UICanvas::CanvasToScreen(const World& world, Vector3 canvas) {
-    return {canvas.x * static_cast<float>(world.screenWidth) / RectTransform::ReferenceWidth,
+    return {canvas.x * static_cast<float>(world.screenWidth) / Width(world),
             canvas.y * static_cast<float>(world.screenHeight) / RectTransform::ReferenceHeight, 0};
 }
 

@@ -127,10 +127,9 @@ Collider2D* World::OverlapPoint(Vector3 point) const {
     Collider2D* best = nullptr;
     float bestZ = 0;
     for (auto* o : objects) {
-        if (!o->hasCollider || !o->activeInHierarchy() || o->destroyPending) continue;
-        for (auto& c : o->components) {
-            auto* collider = dynamic_cast<Collider2D*>(c.get());
-            if (!collider || !collider->enabled || !collider->OverlapPoint(point)) continue;
+        if (o->colliders.empty() || o->destroyPending || !o->activeInHierarchy()) continue;
+        for (Collider2D* collider : o->colliders) {
+            if (!collider->enabled || !collider->OverlapPoint(point)) continue;
             const float z = o->Position().z;  // nearer the viewer is smaller z
             if (!best || z < bestZ) {
                 best = collider;
@@ -141,41 +140,14 @@ Collider2D* World::OverlapPoint(Vector3 point) const {
     return best;
 }
 
-template <typename Has, typename Call>
-void World::ForEachHooked(HookPass& pass, Has&& has, Call&& call) {
-    if (joining.empty() && pass.idleAt == hookedVersion) return;
-    if (!joining.empty()) {
-        ++hookedVersion;
-        std::stable_sort(joining.begin(), joining.end());
-        const auto middle = static_cast<std::ptrdiff_t>(hooked.size());
-        hooked.insert(hooked.end(), joining.begin(), joining.end());
-        joining.clear();
-        std::inplace_merge(hooked.begin(), hooked.begin() + middle, hooked.end());
-    }
-    bool dropped = false;
-    bool anyHas = false;
-    for (ComponentEntry& entry : hooked) {
-        if (entry.checkedAt != hierarchyVersion) {
-            const GameObject* object = Resolve(entry.id);
-            entry.present = object != nullptr;
-            entry.live = object && object->activeInHierarchy();
-            entry.checkedAt = hierarchyVersion;
-        }
-        Component* c = entry.component;
-        // Gone, without frame hooks, or asleep: an inactive object's components come back
-        // when it is activated.
-        if (!entry.present || (!c->hasFixedUpdate && !c->hasUpdate && !c->hasLateUpdate) || !entry.live) {
-            if (entry.present) c->hooked = false;
-            entry.component = nullptr;
-            dropped = true;
-            continue;
-        }
-        if (!has(*c)) continue;
-        anyHas = true;
-        if (c->enabled && c->started) call(*c);
-    }
-    pass.idleAt = anyHas ? UINT64_MAX : hookedVersion;
-    if (dropped) std::erase_if(hooked, [](const ComponentEntry& e) { return e.component == nullptr; });
+void World::JoinHooks(Component& c, ObjectId id, uint64_t objectOrder) {
+    if (c.hasFixedUpdate) fixedUpdateHooks.Join(c, id, objectOrder);
+    if (c.hasUpdate) updateHooks.Join(c, id, objectOrder);
+    if (c.hasLateUpdate) lateUpdateHooks.Join(c, id, objectOrder);
+}
+
+void World::UpdateWoke(Component& c) {
+    if (c.hasUpdate && !updateHooks.Lists(c)) updateHooks.Rejoin(c, c.owner->Id(), c.owner->creationOrder);
 }
 
 void World::RunPendingStarts() {
@@ -203,19 +175,17 @@ void World::RunPendingStarts() {
 // routine waiting for the next physics step finds them initialised.
 void World::RunPhysicsStep() {
     RunPendingStarts();
-    ForEachHooked(fixedUpdatePass, [](const Component& c) { return c.hasFixedUpdate; }, [](Component& c) { c.FixedUpdate(); });
+    fixedUpdateHooks.Run(*this, hierarchyVersion);
     routines.ResumeWaiting(WaitKind::NextPhysicsStep);
 }
 
 void World::RunUpdate() {
     RunPendingStarts();
-    ForEachHooked(updatePass, [](const Component& c) { return c.hasUpdate; }, [](Component& c) {
-        if (!c.updateIdle) c.Update();
-    });
+    updateHooks.Run(*this, hierarchyVersion);
 }
 
 void World::RunLateUpdate() {
-    ForEachHooked(lateUpdatePass, [](const Component& c) { return c.hasLateUpdate; }, [](Component& c) { c.LateUpdate(); });
+    lateUpdateHooks.Run(*this, hierarchyVersion);
 }
 
 void World::Step(float frameSeconds) {
@@ -320,9 +290,13 @@ void World::DestroyNow(GameObject* object) {
     if (object->parent) std::erase(object->parent->children, object);
     object->parent = nullptr;
     HierarchyChanged();
-    std::vector<GameObject*> gone(subtree.begin(), subtree.end());
-    std::sort(gone.begin(), gone.end());
-    std::erase_if(objects, [&](GameObject* o) { return std::binary_search(gone.begin(), gone.end(), o); });
+    // `objects` is in creation order, so each leaving object is found by halving.
+    for (GameObject* o : subtree) {
+        const auto at = std::lower_bound(objects.begin(), objects.end(), o, [](const GameObject* a, const GameObject* b) {
+            return a->creationOrder < b->creationOrder;
+        });
+        if (at != objects.end() && *at == o) objects.erase(at);
+    }
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         const ObjectId id = (*it)->Id();
         Slot& s = slots[id.slot];

@@ -11,6 +11,7 @@
 
 #include "platform/AudioPlayer.h"
 #include "platform/Clock.h"
+#include "platform/HookList.h"
 #include "platform/Input.h"
 #include "platform/MemoryPlayerPrefs.h"
 #include "platform/PlayerPrefs.h"
@@ -168,11 +169,6 @@ private:
         ObjectId id;
         Component* component;
         uint64_t objectOrder;
-        // Whether the object was there and active in its hierarchy when the hierarchy was last
-        // looked at (`hierarchyVersion`): the frame passes ask for every component, every pass.
-        uint64_t checkedAt = 0;
-        bool present = false;
-        bool live = false;
         bool operator<(const ComponentEntry& other) const { return objectOrder < other.objectOrder; }
     };
     // Counts the changes that can wake, put to sleep or remove an object: activation, a new
@@ -184,20 +180,14 @@ private:
     std::vector<ComponentEntry> unstarted;
     // The start pass works on this list, so a pass does not allocate one every frame.
     std::vector<ComponentEntry> startPass;
-    // Components that may have a frame hook, in scene order; those added during a pass join the
-    // next one. Components found without hooks drop out, so data-only ones cost nothing.
-    std::vector<ComponentEntry> hooked;
-    std::vector<ComponentEntry> joining;
-    // Counts the merges of joining components into `hooked`.
-    uint64_t hookedVersion = 0;
-    // A pass none of whose listed components has its hook, as of `hookedVersion`: it is skipped
-    // until a component joins, since a component that lacks a hook never gains it.
-    struct HookPass {
-        uint64_t idleAt = UINT64_MAX;
-    };
-    HookPass fixedUpdatePass, updatePass, lateUpdatePass;
-    template <typename Has, typename Call>
-    void ForEachHooked(HookPass& pass, Has&& has, Call&& call);
+    // Components that may have each frame hook; data-only and idle ones drop out and cost nothing.
+    HookList fixedUpdateHooks{FrameHook::FixedUpdate};
+    HookList updateHooks{FrameHook::Update};
+    HookList lateUpdateHooks{FrameHook::LateUpdate};
+    // A component (new, or its object woke) goes on the lists of the hooks it may have.
+    void JoinHooks(Component& c, ObjectId id, uint64_t objectOrder);
+    friend class Component;
+    void UpdateWoke(Component& c);
     uint64_t objectsMade = 0;
     void RunPhysicsStep();
     void RunUpdate();

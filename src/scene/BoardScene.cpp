@@ -84,6 +84,8 @@ BoardScene BoardScene::Build(World& world) {
     level.mapObject = &map;
     level.levelObject = &board;
     level.blankLoading = scene.canvasGlobal->Find("BlankLoading");
+    // The points still count; only the numbers floating over the board are left out.
+    level.showPopupScores = shown;
     if (shown) HudBuilder::Build(world, level);
 
     GameObject& gratz = world.CreateObject("Gratz", scene.canvas);

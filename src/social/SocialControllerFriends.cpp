@@ -95,6 +95,8 @@ void SocialController::LoadFriedsMapData(int position, const std::string& fbUser
         avatar->SetPosition(marker->Position() + Vector3{side * avatarSpacing, -avatarLift * markerHeight, 0});
     } else {
         avatar->SetPosition(offMap);
+        // Off the map is beside it on a landscape canvas, in sight: hidden there.
+        avatar->SetActive(false);
     }
     avatar->SetParent(MapFriendsParent(), true);
     mapAvatars.push_back({avatar, position, fbUserId});

@@ -50,7 +50,8 @@ FacebookManager& FriendsPanels::Build(World& world, SocialController& social, So
 }
 
 void FriendsPanels::BuildPictureFrame(World& world, GameObject& mapView) {
-    GameObject& frame = UiNode::Make(world, "PictureFrame", mapView, {0, 0}, 104, 104, {300, 178, 0});
+    // Beside the map's login button, which stands by the road however wide the canvas.
+    GameObject& frame = UiNode::Make(world, "PictureFrame", mapView, centre, 104, 104, {-60, -462, 0});
     // The frame's window is 82 of its 128 across; the picture's corners hide under the ring.
     GameObject& picture = UiNode::Make(world, "Picture", frame, centre, 68, 68);
     Image& shown = UiNode::Picture(picture, defaultPicture);
@@ -111,11 +112,12 @@ GameObject& FriendsPanels::LeaderboardEntry(World& world) {
     GameObject& badge = UiNode::Make(world, "Place", entry, centre, 58, 58, {-50, -80, 0});
     UiNode::Picture(badge, "leaderboard_place");
     shown.place = &UiNode::Label(UiNode::Make(world, "Number", badge, centre, 50, 44, {0, 2, 0}), "", 30);
-    Text& name = UiNode::Label(UiNode::Make(world, "Name", entry, centre, 136, 30, {0, 40, 0}), "", 21);
+    // Names and scores stay clear of the card's border; a long name is drawn smaller.
+    Text& name = UiNode::Label(UiNode::Make(world, "Name", entry, centre, 118, 30, {0, 40, 0}), "", 21);
     name.color = UiNode::ink;
     name.outlineWidth = 0;
     shown.playerName = &name;
-    shown.score = &UiNode::Label(UiNode::Make(world, "Score", entry, centre, 136, 34, {0, 70, 0}), "", 28);
+    shown.score = &UiNode::Label(UiNode::Make(world, "Score", entry, centre, 118, 34, {0, 70, 0}), "", 28);
     return entry;
 }
 

@@ -17,6 +17,7 @@
 #include "ui/Counter_.h"
 #include "ui/Flourish.h"
 #include "ui/GUIEvents.h"
+#include "ui/LandscapeHud.h"
 #include "ui/LevelPanels.h"
 #include "ui/MovesLabel.h"
 #include "ui/ProgressBarScript.h"
@@ -61,6 +62,7 @@ void HudBuilder::Build(World& world, LevelManager& level) {
     BuildTopBar(world, *canvas, level);
     BuildBoosters(world, *canvas);
     LevelPanels::Build(world, level);
+    canvas->AddComponent<LandscapeHud>();
 }
 
 void HudBuilder::BuildTopBar(World& world, GameObject& canvas, LevelManager& level) {
@@ -196,11 +198,12 @@ BoostIcon& HudBuilder::BoosterButton(World& world, GameObject& parent, std::stri
 namespace {
 // A banner over the middle of the board: a card with a title and a line under it.
 void Banner(World& world, GameObject& banner, const char* title, const char* line) {
-    banner.AddComponent<RectTransform>(Vector3{0.5f, 0.5f, 0}, 620, 230);
+    banner.AddComponent<RectTransform>(Vector3{0.5f, 0.5f, 0}, 620, 250);
     banner.localPosition = {0, -40, 0};
     UiNode::Picture(banner, "panel");
-    UiNode::Caption(world, "Title", banner, {0, -35, 0}, 560, title, 66);
-    GameObject& under = UiNode::Make(world, line ? "Line" : "Score", banner, {0.5f, 0.5f}, 540, 60, {0, 55, 0});
+    // One line each, in boxes no taller than their type, clear of the card's border.
+    UiNode::Label(UiNode::Make(world, "Title", banner, {0.5f, 0.5f}, 516, 80, {0, -30, 0}), title, 66);
+    GameObject& under = UiNode::Make(world, line ? "Line" : "Score", banner, {0.5f, 0.5f}, 516, 50, {0, 46, 0});
     UiNode::Label(under, line ? line : "", 38);
     if (!line) under.AddComponent<Counter_>();
     banner.AddComponent<Flourish>();

@@ -13,8 +13,9 @@ class LevelManager;
 class World;
 
 // Lays out the in-level HUD on "Canvas" for the portrait canvas — the top bar with the limit,
-// the goals, the score and its bar with the star markers; the booster buttons at the bottom —
-// and dresses the level panels. Sets the level's handles to the goal panels and the star effects.
+// the goals, the score and its bar with the star markers; the booster buttons at the bottom;
+// LandscapeHud stacks the two bars beside the board on a landscape canvas — and dresses the level
+// panels. Sets the level's handles to the goal panels and the star effects.
 class HudBuilder {
 public:
     static void Build(World& world, LevelManager& level);

@@ -17,7 +17,7 @@ namespace sugarloop {
 
 namespace {
 constexpr Vector3 centre{0.5f, 0.5f};
-constexpr float listWidth = 540;
+constexpr float listWidth = 520;
 constexpr float listHeight = 560;
 constexpr float rowHeight = 104;
 }  // namespace

@@ -77,8 +77,9 @@ void LevelPanels::Build(World& world, LevelManager& level) {
 void LevelPanels::BuildPrePlay(World& world, GameObject& banner) {
     banner.AddComponent<RectTransform>(centre, 640, 440);
     UiNode::Picture(banner, "panel");
-    AddCounter(world, "Level", banner, {0, -160, 0}, 560, 52);
-    AddCounter(world, "TargetDescription1", banner, {0, -95, 0}, 560, 32);
+    // The title and the goal's line below it, clear of the frame's border and of each other.
+    AddCounter(world, "Level", banner, {0, -134, 0}, 536, 52);
+    AddCounter(world, "TargetDescription1", banner, {0, -72, 0}, 536, 32);
     GameObject& targets = UiNode::Make(world, "Targets", banner, centre, 600, 200, {0, 50, 0});
     auto& goals = banner.AddComponent<PrePlay>();
     // The icons' places are offsets with the middle of the row at 167.

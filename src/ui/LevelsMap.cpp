@@ -35,6 +35,7 @@ GameObject& Place(World& world, std::string name, GameObject& parent, Vector3 an
 constexpr Vector3 topLeft{0, 0, 0};
 constexpr Vector3 middle{0.5f, 0.5f, 0};
 constexpr float pageHeight = RectTransform::ReferenceHeight;
+constexpr float seamOverlap = 3;
 }  // namespace
 
 LevelsMap::~LevelsMap() {
@@ -113,18 +114,28 @@ void LevelsMap::Build() {
     // Whatever the scene put in the view (its button bar) stays on top of the scrolled map.
     scrolled.SetAsFirstSibling();
     auto& rect = scrolled.AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = topLeft;
+    // The road runs down the middle of the canvas, however wide.
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0, 0};
     rect.sizeDelta = {RectTransform::ReferenceWidth, height, 0};
     content = &scrolled;
 
-    // Pages of background from the bottom up; the top one may stick out above the content.
+    // Pages of background from the bottom up; the top one may stick out above the content. A
+    // wider canvas has meadow pages beside the road's as far as its edges.
+    const int sides = static_cast<int>(std::ceil((UICanvas::Width(w) - RectTransform::ReferenceWidth) / 2 / RectTransform::ReferenceWidth));
     for (int page = 0; page * pageHeight < height; ++page) {
-        GameObject& tile = w.CreateObject("Background" + std::to_string(page + 1), &scrolled);
-        auto& tileRect = tile.AddComponent<RectTransform>();
-        tileRect.anchorMin = tileRect.anchorMax = tileRect.pivot = topLeft;
-        tileRect.sizeDelta = {RectTransform::ReferenceWidth, pageHeight, 0};
-        tile.localPosition = {0, height - static_cast<float>(page + 1) * pageHeight, 0};
-        tile.AddComponent<Image>(backgroundSprite);
+        const float top = height - static_cast<float>(page + 1) * pageHeight;
+        for (int side = -sides; side <= sides; ++side) {
+            std::string name = "Background" + std::to_string(page + 1);
+            if (side != 0) name += (side < 0 ? "Left" : "Right") + std::to_string(std::abs(side));
+            GameObject& tile = w.CreateObject(std::move(name), &scrolled);
+            auto& tileRect = tile.AddComponent<RectTransform>();
+            tileRect.anchorMin = tileRect.anchorMax = tileRect.pivot = topLeft;
+            // A side page overlaps its inner neighbour a little, so that no sliver of the view
+            // shows between pages cut to whole pixels.
+            tileRect.sizeDelta = {RectTransform::ReferenceWidth + (side != 0 ? seamOverlap : 0), pageHeight, 0};
+            tile.localPosition = {static_cast<float>(side) * RectTransform::ReferenceWidth - (side > 0 ? seamOverlap : 0), top, 0};
+            tile.AddComponent<Image>(side == 0 ? backgroundSprite : sideSprite);
+        }
     }
     for (int level = 1; level < LevelCount(); ++level) MakePath(scrolled, level);
     for (int level = 1; level <= LevelCount(); ++level) markers[static_cast<size_t>(level - 1)] = &MakeMarker(scrolled, level);

@@ -49,6 +49,8 @@ public:
     float tapSlop = 24;
     // Pictures (scene content).
     std::string backgroundSprite = "map_background";
+    // Beside the road's pages on a canvas wider than they are.
+    std::string sideSprite = "map_meadow";
     std::string markerSprite = "map_marker";
     std::string lockedMarkerSprite = "map_marker_locked";
     std::string pathSprite = "map_path_dot";

@@ -38,7 +38,12 @@ LevelsMap& MapBuilder::Build(World& world, GameObject& map, GameObject& canvas) 
 void MapBuilder::BuildBar(World& world, GameObject& view) {
     constexpr Vector3 topLeft{0, 0};
     constexpr Vector3 topRight{1, 0};
+    // As wide as the canvas: its buttons stand at the window's edges.
     GameObject& bar = UiNode::Make(world, "MapBar", view, {0.5f, 0}, 720, 120, {0, 60, 0});
+    auto& across = *bar.GetComponent<RectTransform>();
+    across.anchorMin.x = 0;
+    across.anchorMax.x = 1;
+    across.sizeDelta.x = 0;
     const auto shop = [](void (CanvasGlobalUI::*open)()) {
         return [open] {
             if (CanvasGlobalUI::Instance) (CanvasGlobalUI::Instance->*open)();

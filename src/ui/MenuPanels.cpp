@@ -24,12 +24,12 @@ namespace sugarloop {
 namespace {
 constexpr Vector3 centre{0.5f, 0.5f};
 // Two buttons side by side on a card.
-constexpr float pairWidth = 250;
+constexpr float pairWidth = 240;
 
 void BuildMenuPlay(World& world, GameObject& panel, AnimationManager& controller) {
     GameObject& card = UiNode::Card(world, panel, 780);
     auto& info = panel.AddComponent<MenuPlayInfo>();
-    info.title = &UiNode::Caption(world, "Title", card, {0, -300, 0}, 520, "Level", 60);
+    info.title = &UiNode::Caption(world, "Title", card, {0, -290, 0}, 520, "Level", 60);
     for (int k = 1; k <= 3; ++k) {
         const Vector3 at{170.0f * static_cast<float>(k - 2), k == 2 ? -215.0f : -195.0f, 0};
         UiNode::Picture(UiNode::Make(world, "Slot" + std::to_string(k), card, centre, 120, 120, at), "star_empty");
@@ -37,23 +37,24 @@ void BuildMenuPlay(World& world, GameObject& panel, AnimationManager& controller
         UiNode::Picture(star, "star");
         star.SetActive(false);
     }
-    info.goal = &UiNode::Caption(world, "Goal", card, {0, -100, 0}, 540, "", 33, 2);
+    // Two lines of goal between the stars and the best score, neither line on another.
+    info.goal = &UiNode::Caption(world, "Goal", card, {0, -100, 0}, 516, "", 33, 2);
     // The best score so far, under the goal.
-    GameObject& best = UiNode::Make(world, "Leaderboard", card, centre, 520, 60, {0, -45, 0});
+    GameObject& best = UiNode::Make(world, "Leaderboard", card, centre, 516, 60, {0, -36, 0});
     UiNode::Label(UiNode::Make(world, "Caption", best, {0, 0.5f}, 300, 50, {150, 0, 0}), "Best score", 32).horizontal =
         Text::Horizontal::Left;
     GameObject& slot = UiNode::Make(world, "Slot", best, {1, 0.5f}, 220, 50, {-110, 0, 0});
     UiNode::Label(UiNode::Fill(world, "Score", slot), "", 36).horizontal = Text::Horizontal::Right;
     best.AddComponent<Offlineleadboard>();
     // The boosters a level can start with: ticking one spends it when the board is filled.
-    UiNode::Caption(world, "BoostCaption", card, {-20, 15, 0}, 440, "Start with a booster", 30);
-    UiNode::IconButton(world, "Info", card, {210, 15, 0}, 56, "icon_info", [&controller] { controller.ShowInfo(); });
+    UiNode::Caption(world, "BoostCaption", card, {-20, 16, 0}, 440, "Start with a booster", 30);
+    UiNode::IconButton(world, "Info", card, {210, 16, 0}, 56, "icon_info", [&controller] { controller.ShowInfo(); });
     const std::pair<BoostType, const char*> boosts[] = {{BoostType::Packages, "booster_packages"},
                                                         {BoostType::Stripes, "booster_stripes"},
                                                         {BoostType::Colorful_bomb, "booster_colorful_bomb"}};
     for (int k = 1; k <= 3; ++k) {
         const auto& [type, sprite] = boosts[k - 1];
-        HudBuilder::BoosterButton(world, card, "Boost" + std::to_string(k), centre, {170.0f * static_cast<float>(k - 2), 105, 0},
+        HudBuilder::BoosterButton(world, card, "Boost" + std::to_string(k), centre, {170.0f * static_cast<float>(k - 2), 110, 0},
                                   type, sprite);
     }
     UiNode::TextButton(world, "Play", card, {0, 240, 0}, "button_green", "Play", [&controller] { controller.Play(); });
@@ -153,15 +154,15 @@ void BuildMenuComplete(World& world, GameObject& panel, AnimationManager& contro
 
 void BuildSettings(World& world, GameObject& panel, AnimationManager& controller) {
     // Room below the switches for the social login and logout buttons.
-    GameObject& card = UiNode::Card(world, panel, 700);
+    GameObject& card = UiNode::Card(world, panel, 740);
     UiNode::Caption(world, "Title", card, {0, -240, 0}, 520, "Settings", 60);
     UiNode::Caption(world, "SoundCaption", card, {-110, -120, 0}, 200, "Sound", 34);
     UiNode::Caption(world, "MusicCaption", card, {110, -120, 0}, 200, "Music", 34);
     ChannelToggle(world, card, "Sound", {-110, -30, 0}, "button_sound_on", "button_sound_off", false, controller);
     ChannelToggle(world, card, "Music", {110, -30, 0}, "button_music_on", "button_music_off", true, controller);
-    UiNode::TextButton(world, "Done", card, {0, 225, 0}, "button_green", "Done", [&controller] { controller.CloseMenu1(); });
+    UiNode::TextButton(world, "Done", card, {0, 220, 0}, "button_green", "Done", [&controller] { controller.CloseMenu1(); });
     auto& about = panel.AddComponent<SettingMenu>();
-    about.versionNum = &UiNode::Caption(world, "Version", card, {0, 290, 0}, 400, "", 24);
+    about.versionNum = &UiNode::Caption(world, "Version", card, {0, 298, 0}, 400, "", 24);
     about.userId = &UiNode::Caption(world, "UserId", card, {0, -188, 0}, 400, "", 24);
 }
 
@@ -201,7 +202,7 @@ void BuildMessage(World& world, GameObject& panel, AnimationManager& controller)
 
 // The first play of level 1 explains the swap; the level waits behind it.
 void BuildTutorialGame(World& world, GameObject& panel, AnimationManager& controller) {
-    GameObject& card = UiNode::Card(world, panel, 620);
+    GameObject& card = UiNode::Card(world, panel, 680);
     UiNode::Caption(world, "Title", card, {0, -230, 0}, 520, "How to play", 56);
     for (int k = 0; k < 3; ++k) {
         const float x = 120.0f * static_cast<float>(k - 1);
@@ -210,7 +211,7 @@ void BuildTutorialGame(World& world, GameObject& panel, AnimationManager& contro
     }
     UiNode::Picture(UiNode::Make(world, "Piece4", card, centre, 100, 100, {120, 20, 0}), "piece_0");
     UiNode::Caption(world, "Text", card, {0, 120, 0}, 520, "Swap two neighbouring pieces to line up three of a colour.", 34, 2);
-    UiNode::TextButton(world, "Play", card, {0, 240, 0}, "button_green", "Play", [&controller] {
+    UiNode::TextButton(world, "Play", card, {0, 230, 0}, "button_green", "Play", [&controller] {
         controller.PlayTutorial();
         controller.CloseMenu();
     });

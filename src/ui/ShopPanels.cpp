@@ -21,7 +21,7 @@ namespace sugarloop {
 namespace {
 constexpr Vector3 centre{0.5f, 0.5f};
 // Two buttons side by side on a card.
-constexpr float pairWidth = 250;
+constexpr float pairWidth = 240;
 
 // What the player owns: a picture and a live count.
 void Owned(World& world, GameObject& card, const char* counter, const char* sprite, float y) {
@@ -65,12 +65,12 @@ void BuildGemsShop(World& world, GameObject& panel, AnimationManager& controller
 }
 
 void BuildReward(World& world, GameObject& panel, AnimationManager& controller) {
-    GameObject& card = UiNode::Card(world, panel, 560);
+    GameObject& card = UiNode::Card(world, panel, 600);
     UiNode::Caption(world, "Title", card, {0, -200, 0}, 520, "Thanks for watching!", 52);
     auto& reward = panel.AddComponent<Reward>();
     reward.icon = &UiNode::Picture(UiNode::Make(world, "Icon", card, centre, 170, 170, {0, -40, 0}), reward.sprites[0]);
     UiNode::Caption(world, "Text", card, {0, 90, 0}, 520, "Your reward is in.", 36);
-    UiNode::TextButton(world, "Next", card, {0, 200, 0}, "button_green", "Great", [&controller] { controller.Next(); });
+    UiNode::TextButton(world, "Next", card, {0, 190, 0}, "button_green", "Great", [&controller] { controller.Next(); });
 }
 
 void BuildBoostInfo(World& world, GameObject& panel, AnimationManager& controller) {

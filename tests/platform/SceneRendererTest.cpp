@@ -306,6 +306,35 @@ TEST_F(SceneRendererTest, WhatAnOpaquePictureHidesIsNeverRasterised) {
     EXPECT_TRUE(rasterised("red")) << "seen once the cover has moved";
 }
 
+TEST_F(SceneRendererTest, FrameArtKeepsItsBorderOnABoxOfAnotherShape) {
+    // A 64-unit frame, a red border of 8 units round green, cut 16 units in; at half the
+    // reference size its border is 4 pixels thick on every box of another shape. A box of its
+    // own shape shows it scaled as a whole, as any picture.
+    std::ofstream(folder / "frame.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" "
+                                        << "viewBox=\"0 0 16 16\" data-slice=\"4\"><rect width=\"16\" height=\"16\" "
+                                        << "fill=\"#ff0000\"/><rect x=\"2\" y=\"2\" width=\"12\" height=\"12\" fill=\"#00ff00\"/></svg>";
+    Open(360, 640);
+    GameObject& canvas = world.CreateObject("Canvas");
+    struct Case {
+        const char* shape;
+        float width, height;
+        int border;
+    };
+    for (const Case& c : {Case{"tall", 128, 384, 4}, {"wide", 400, 96, 4}, {"square", 128, 128, 8}}) {
+        GameObject& card = world.CreateObject(c.shape, &canvas);
+        card.AddComponent<RectTransform>(Vector3{0, 0}, c.width, c.height);
+        card.localPosition = {360, 640, 0};  // window (180, 320)
+        card.AddComponent<Image>("frame");
+        renderer->Draw(world);
+        const int left = 180 - static_cast<int>(c.width / 4), top = 320 - static_cast<int>(c.height / 4);
+        EXPECT_EQ(red, Pixel(left + c.border - 2, 320)) << c.shape;
+        EXPECT_EQ(green, Pixel(left + c.border + 2, 320)) << c.shape;
+        EXPECT_EQ(red, Pixel(180, top + c.border - 2)) << c.shape;
+        EXPECT_EQ(green, Pixel(180, top + c.border + 2)) << c.shape;
+        card.SetActive(false);
+    }
+}
+
 class QuarterTurnTest : public SceneRendererTest, public testing::WithParamInterface<float> {};
 
 TEST_P(QuarterTurnTest, LooksAsTheRendererTurnsIt) {

@@ -57,6 +57,55 @@ TEST(Scene, LifecycleOrderAcrossActivationAndDestruction) {
     EXPECT_EQ(log, expected);
 }
 
+// Logs each Update; sleeps after it unless told to stay awake. `wakes` are woken in its Update.
+class Sleeper : public Component {
+public:
+    Sleeper(std::vector<std::string>& log, std::string name, bool staysAwake = false)
+        : log(log), name(std::move(name)), staysAwake(staysAwake) {}
+    void Update() override {
+        log.push_back(name);
+        for (Sleeper* other : wakes) other->Wake();
+        wakes.clear();
+        SetUpdateIdle(!staysAwake);
+    }
+    void Wake() { SetUpdateIdle(false); }
+    std::vector<std::string>& log;
+    std::string name;
+    bool staysAwake;
+    std::vector<Sleeper*> wakes;
+};
+
+TEST(Scene, AnIdleComponentWakesIntoItsOldPlaceInTheUpdateOrder) {
+    std::vector<std::string> log;
+    World world;
+    auto& first = world.CreateObject("first").AddComponent<Sleeper>(log, "first");
+    auto& waker = world.CreateObject("waker").AddComponent<Sleeper>(log, "waker", true);
+    auto& last = world.CreateObject("last");
+    auto& lastIdle = last.AddComponent<Sleeper>(log, "last.idle");
+    last.AddComponent<Sleeper>(log, "last.awake", true);
+    world.Step(0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "waker", "last.idle", "last.awake"}));
+
+    // Woken during the pass: the one ahead is called in it, in its place before its neighbour;
+    // the one already passed waits for the next frame.
+    log.clear();
+    waker.wakes = {&first, &lastIdle};
+    world.Step(0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"waker", "last.idle", "last.awake"}));
+    log.clear();
+    world.Step(0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "waker", "last.awake"}));
+
+    // Woken between frames, asleep while its object is inactive, back in its place after.
+    log.clear();
+    lastIdle.Wake();
+    last.SetActive(false);
+    world.Step(0.01f);
+    last.SetActive(true);
+    world.Step(0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"waker", "waker", "last.idle", "last.awake"}));
+}
+
 TEST(Scene, ShutdownDisablesAndDestroysEveryObjectInSceneOrder) {
     std::vector<std::string> log;
     World world;

@@ -39,6 +39,7 @@ TEST_F(FriendsOnMap, FriendsStandAboveTheirLevelsAndThePlayerAndLevelZeroStandOf
         const Vector3 at = placed->avatar->Position();
         EXPECT_NEAR(at.x, offMap.x, 0.01f) << id;
         EXPECT_NEAR(at.y, offMap.y, 0.01f) << id;
+        EXPECT_FALSE(placed->avatar->activeSelf()) << id << ": hidden, as off the map may be in sight beside it";
     }
     EXPECT_EQ(AvatarOf(priya)->positions, 0);
 

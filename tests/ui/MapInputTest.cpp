@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/UICanvas.h"
 #include "ui/MapFixture.h"
 #include "support/CaseName.h"
 
@@ -63,6 +66,31 @@ TEST_F(MapScreen, TheSwitchHoldsTheMapStill) {
     const float stopped = Offset();
     world.Advance(1);
     EXPECT_EQ(Offset(), stopped);
+}
+
+// At 1280×720 the canvas is as wide as the window: meadow on both sides of the road, the bar's
+// buttons at the window's edges, and a marker opens where it is drawn.
+TEST_F(MapScreen, ALandscapeMapSpansTheWindowWithTheRoadDownItsMiddle) {
+    world.screenWidth = UICanvas::WidthFor(1280, 720);
+    Show(5, {3, 2});
+    const float width = UICanvas::Width(world);
+    float left = width, right = 0;
+    for (const GameObject* page : scene.canvas->Find("MapView/MapContent")->Children()) {
+        if (page->name.rfind("Background1", 0) != 0) continue;
+        const Rect drawn = page->GetComponent<RectTransform>()->CanvasRect();
+        left = std::min(left, drawn.x), right = std::max(right, drawn.Right());
+        EXPECT_EQ(Picture(*page), page->name == "Background1" ? "map_background" : "map_meadow") << page->name;
+    }
+    EXPECT_LE(left, 0);
+    EXPECT_GE(right, width);
+    for (int level = 1; level <= 5; ++level) {
+        EXPECT_NEAR(ScreenPointOf(level).x, width / 2, RectTransform::ReferenceWidth / 2) << "level " << level << " on the road";
+    }
+    const auto drawn = [&](const char* path) { return scene.canvas->Find(path)->GetComponent<RectTransform>()->CanvasRect(); };
+    EXPECT_LT(drawn("MapView/MapBar/LivesBox").x, 40);
+    EXPECT_GT(drawn("MapView/MapBar/MenuButton").Right(), width - 40);
+    Tap(ScreenPointOf(3));
+    EXPECT_TRUE(Panel("MenuPlay")->activeSelf());
 }
 
 TEST_F(MapScreen, TappingAnUnlockedLevelOpensItsStartPanel) {

@@ -136,14 +136,45 @@ def _cookie(svg, x, y, r):
 def map_background():
     """720x1280 that tiles vertically: nothing but the river crosses the top or bottom edge, and the
     river's course repeats every 1280 px."""
-    svg = Svg(W, H)
-    svg.rect(0, 0, W, H, 0, svg.linear([(0, "#7fd68e"), (0.5, "#a8ecae"), (1, "#7fd68e")], x2=1, y2=0))
-    rnd = random.Random(77)
-    # soft meadow patches, kept inside the tile so the edges match
+    return _landscape(77, road=True)
+
+
+def map_meadow():
+    """The landscape without the road, for the sides of a wide window: it tiles both ways and
+    meets the road's tile at its left and right edges."""
+    return _landscape(31, road=False)
+
+
+def _patches(rnd, inside):
+    """Soft meadow patches, kept inside the tile's height so the edges match; `inside` keeps them
+    inside its width too."""
+    out = []
     for _ in range(16):
         rx, ry = rnd.uniform(60, 130), rnd.uniform(30, 60)
-        x, y = rnd.uniform(0, W), rnd.uniform(ry + 4, H - ry - 4)
-        svg.ellipse(x, y, rx, ry, "#c8f5c0" if rnd.random() < 0.5 else "#6cc87e", opacity=0.5)
+        x, y = rnd.uniform(rx, W - rx) if inside else rnd.uniform(0, W), rnd.uniform(ry + 4, H - ry - 4)
+        out.append((x, y, rx, ry, "#c8f5c0" if rnd.random() < 0.5 else "#6cc87e"))
+    return out
+
+
+def _landscape(seed, road):
+    svg = Svg(W, H)
+    svg.rect(0, 0, W, H, 0, svg.linear([(0, "#7fd68e"), (0.5, "#a8ecae"), (1, "#7fd68e")], x2=1, y2=0))
+    rnd = random.Random(seed)
+    patches = _patches(rnd, inside=not road)
+    if not road:
+        # The road's tile lies left and right of this one: its patches that cross its sides go on
+        # across this tile's edges.
+        patches += [(x + dx, y, rx, ry, col) for x, y, rx, ry, col in _patches(random.Random(77), inside=False)
+                    for dx in (W, -W) if abs(x + dx - W / 2) < W / 2 + rx]
+    for x, y, rx, ry, col in patches:
+        svg.ellipse(x, y, rx, ry, col, opacity=0.5)
+    if road:
+        _road(svg)
+    _decorate(svg, rnd, road)
+    return svg
+
+
+def _road(svg):
     course = [(_river_x(y), y) for y in range(-40, H + 41, 8)]
     svg.poly(course, None, "#fff0c8", 130, closed=False)
     svg.poly(course, None, "#e87aa8", 104, closed=False)
@@ -153,11 +184,13 @@ def map_background():
         x = _river_x(y) + 14
         svg.path(f"M{x - 14:.1f} {y} Q{x:.1f} {y - 6} {x + 14:.1f} {y}", None, "#ffffff", 4, opacity=0.6)
 
+
+def _decorate(svg, rnd, road):
     things = []
 
     def free(x, y, r):
         # The level markers stand on the road with their stars and goal icons: keep clear of them.
-        if abs(x - _river_x(y)) < 120 + r or abs(x - _river_x(y - r)) < 120 + r:
+        if road and (abs(x - _river_x(y)) < 120 + r or abs(x - _river_x(y - r)) < 120 + r):
             return False
         return all(math.hypot(x - a, y - b) > r + c for a, b, c in things)
 
@@ -207,7 +240,6 @@ def map_background():
                 a = 2 * math.pi * k / 5
                 svg.circle(x + 4 * math.cos(a), y + 4 * math.sin(a), 3, col)
             svg.circle(x, y, 2.2, "#ffb417")
-    return svg
 
 
 # ---------------------------------------------------------------- goal and limit icons
@@ -310,6 +342,7 @@ def all_sprites():
         "lock": lock(),
         "player_marker": player_marker(),
         "map_background": map_background(),
+        "map_meadow": map_meadow(),
         "icon_goal_score": icon_goal_score(),
         "icon_goal_collect": icon_goal_collect(),
         "icon_goal_ingredient": icon_goal_ingredient(),

@@ -80,7 +80,7 @@ void SceneRenderer::Draw(World& world) {
     sprites.SetPictures(&world.pictures);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    const Letterbox fit(w, h, RectTransform::ReferenceWidth, RectTransform::ReferenceHeight);
+    const Letterbox fit(w, h, UICanvas::Width(world), RectTransform::ReferenceHeight);
     const Rect content = fit.Content();
     const PixelRect clip{static_cast<int>(std::floor(content.x)), static_cast<int>(std::floor(content.y)),
                          static_cast<int>(std::ceil(content.width)), static_cast<int>(std::ceil(content.height))};
@@ -233,12 +233,13 @@ void SceneRenderer::DrawUI(World& world, const Letterbox& fit) {
         if (text && !text->enabled) text = nullptr;
         if (!image && !text) continue;
         const Rect area = fit.ReferenceToWindow(rect->CanvasRect());
-        if (image) DrawImage(*image, area);
-        if (text) DrawText(*text, area, fit.Scale() * std::abs(rect->CanvasScale().y));
+        const float scale = fit.Scale() * std::abs(rect->CanvasScale().y);
+        if (image) DrawImage(*image, area, scale);
+        if (text) DrawText(*text, area, scale);
     }
 }
 
-void SceneRenderer::DrawImage(const Image& image, Rect area) {
+void SceneRenderer::DrawImage(const Image& image, Rect area, float scale) {
     const float fill = image.fill == Image::Fill::None ? 1 : std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (fill <= 0 || image.color.a <= 0 || area.width <= 0 || area.height <= 0) return;
     if (image.sprite.empty()) {
@@ -264,7 +265,13 @@ void SceneRenderer::DrawImage(const Image& image, Rect area) {
     }
     DrawCommand copy = Tinted(DrawCommand::Kind::Copy, nullptr, image.color);
     copy.target = Truncated(area.x, area.y, area.width * fill, area.height);
-    Push(copy, [this, name, rasterWidth, rasterHeight, fill](DrawCommand& c) {
+    Push(copy, [this, name, rasterWidth, rasterHeight, fill, scale](DrawCommand& c) {
+        // Frame art on a box of another shape keeps its corners and borders as they are.
+        const NineSlice* slice = fill >= 1 ? sprites.SliceOf(*name) : nullptr;
+        if (slice && !slice->Fits(c.target.width, c.target.height)) {
+            c.texture = sprites.Sliced(*name, *slice, c.target.width, c.target.height, scale);
+            return c.texture != nullptr;
+        }
         c.texture = sprites.Sized(*name, rasterWidth, rasterHeight, fill, c.target.width, c.target.height);
         return c.texture != nullptr;
     });

@@ -23,8 +23,9 @@ class Text;
 class World;
 
 // Draws a frame of the world: the sprites through the main camera, ordered by sorting layer and
-// then sorting order, and on top the UI canvases in their drawing order. The reference canvas is
-// scaled to fit the window, with the backdrop picture beside it where the shapes differ. A frame is first written
+// then sorting order, and on top the UI canvases in their drawing order. The canvas, as wide as a
+// landscape window, is scaled to fit the window, with the backdrop picture above and below it in
+// a window taller than the portrait canvas. A frame is first written
 // down as drawing commands; only what changed since the last frame is drawn again, and a frame
 // that changed nothing is not presented.
 class SceneRenderer {
@@ -57,7 +58,8 @@ private:
     // `dst` in window pixels, `flip` in SDL_RendererFlip bits, `angle` counter-clockwise degrees.
     void DrawSprite(const SpriteRenderer& sprite, Rect dst, int flip, float angle);
     void DrawUI(World& world, const Letterbox& fit);
-    void DrawImage(const Image& image, Rect area);
+    // `scale`: window pixels per canvas unit of the image's object.
+    void DrawImage(const Image& image, Rect area, float scale);
     void DrawText(const Text& text, Rect area, float scale);
     // Gives the label's command its texture and place.
     bool PlaceLabel(const Text& text, Rect area, float scale, DrawCommand& copy);

@@ -10,6 +10,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/RectTransform.h"
+#include "platform/UICanvas.h"
 #include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/RendererVerdict.h"
 
@@ -124,13 +125,19 @@ SdlWindow::~SdlWindow() {
 Letterbox SdlWindow::DrawingFit() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    return {w, h, RectTransform::ReferenceWidth, RectTransform::ReferenceHeight};
+    return {w, h, static_cast<float>(UICanvas::WidthFor(w, h)), RectTransform::ReferenceHeight};
 }
 
 Letterbox SdlWindow::PointerFit() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    return {w, h, RectTransform::ReferenceWidth, RectTransform::ReferenceHeight};
+    return {w, h, static_cast<float>(UICanvas::WidthFor(w, h)), RectTransform::ReferenceHeight};
+}
+
+int SdlWindow::CanvasWidth() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return UICanvas::WidthFor(w, h);
 }
 
 bool SdlWindow::Hidden() const {

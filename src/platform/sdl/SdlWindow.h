@@ -10,7 +10,7 @@ struct SDL_Renderer;
 
 namespace sugarloop {
 
-// The game's resizable portrait window and its renderer. SDL video, fonts and images are set up
+// The game's resizable window and its renderer. SDL video, fonts and images are set up
 // here and shut down with the window. Throws std::runtime_error naming what SDL could not do.
 class SdlWindow {
 public:
@@ -26,6 +26,8 @@ public:
     Letterbox DrawingFit() const;
     // Where it lies in window coordinates (mouse positions); differs on high-density screens.
     Letterbox PointerFit() const;
+    // The width of the canvas the window's shape calls for (UICanvas::WidthFor).
+    int CanvasWidth() const;
     // Minimised or hidden: nothing to draw.
     bool Hidden() const;
     // Saves the frame drawn last, before it is presented.

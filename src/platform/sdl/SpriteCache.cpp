@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -41,6 +42,8 @@ void SpriteCache::Destroy(const Entry& entry) {
 
 void SpriteCache::Clear() {
     for (auto& [key, entry] : sized) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : sliced) SDL_DestroyTexture(entry.texture);
+    sliced.clear();
     for (auto& [key, entry] : rasters) Destroy(entry);
     sized.clear();
     rasters.clear();
@@ -175,6 +178,14 @@ SDL_Texture* SpriteCache::Upload(SDL_Surface* surface, bool opaque, const std::f
     return texture;
 }
 
+SDL_Texture* SpriteCache::Adopt(SDL_Surface* surface, bool opaque) {
+    if (!surface) return nullptr;
+    return Upload(surface, opaque, [&surface] {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    });
+}
+
 SDL_Texture* SpriteCache::Streamed(const std::string& sprite, int width, int height) {
     const Key key{sprite, Step(width), Step(height)};
     const uint64_t* hash = rasters.contains(key) ? nullptr : ContentHash(sprite);
@@ -249,12 +260,44 @@ SDL_Texture* SpriteCache::Sized(const std::string& sprite, int rasterWidth, int 
     SDL_Surface* raster = Pixels(sprite, rasterWidth, rasterHeight, *entry);
     SDL_Surface* stretched = raster ? Stretch(raster, columns, width, height) : nullptr;
     Release(*entry);
-    SDL_Texture* texture = stretched ? Upload(stretched, entry->opaque, [&stretched] {
-        SDL_FreeSurface(stretched);
-        stretched = nullptr;
-    })
-                                     : nullptr;
+    SDL_Texture* texture = Adopt(stretched, entry->opaque);
     if (texture) sized[key] = {texture, frame};
+    return texture;
+}
+
+const NineSlice* SpriteCache::SliceOf(const std::string& sprite) {
+    auto [it, inserted] = slices.try_emplace(sprite);
+    if (inserted) {
+        if (const auto svg = ReadSvg(sprite)) it->second = NineSlice::Read(*svg);
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+SDL_Texture* SpriteCache::Sliced(const std::string& sprite, const NineSlice& slice, int width, int height,
+                                 float pixelsPerUnit) {
+    if (width <= 0 || height <= 0) return nullptr;
+    const SlicedKey key{sprite, width, height, static_cast<int>(std::lround(pixelsPerUnit * 1000))};
+    if (auto it = sliced.find(key); it != sliced.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture;
+    }
+    const auto [rasterWidth, rasterHeight] = slice.RasterSize(width, height, pixelsPerUnit);
+    Entry* entry = Raster(sprite, rasterWidth, rasterHeight);
+    SDL_Surface* raster = entry ? Pixels(sprite, rasterWidth, rasterHeight, *entry) : nullptr;
+    if (!raster) return nullptr;
+    // Cleared to nothing: the parts cover the box, each stretched as the renderer would.
+    SDL_Surface* framed = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, raster->format->format);
+    for (const auto& [from, to] : slice.Parts(raster->w, raster->h, width, height, pixelsPerUnit)) {
+        if (!framed || to.Empty()) continue;
+        SDL_Rect source{from.x, from.y, from.width, from.height}, target{to.x, to.y, to.width, to.height};
+        if (SDL_SoftStretchLinear(raster, &source, framed, &target) != 0) {
+            SDL_FreeSurface(framed);
+            framed = nullptr;
+        }
+    }
+    Release(*entry);
+    SDL_Texture* texture = Adopt(framed, entry->opaque);
+    if (texture) sliced[key] = {texture, frame};
     return texture;
 }
 
@@ -349,11 +392,13 @@ bool SpriteCache::Opaque(SDL_Surface* surface) {
 
 void SpriteCache::EndFrame() {
     ++frame;
-    std::erase_if(sized, [this](auto& item) {
+    const auto unused = [this](auto& item) {
         if (frame - item.second.lastUsed < keepSizedFrames) return false;
         SDL_DestroyTexture(item.second.texture);
         return true;
-    });
+    };
+    std::erase_if(sized, unused);
+    std::erase_if(sliced, unused);
     std::erase_if(rasters, [this](auto& item) {
         if (frame - item.second.lastUsed < keepFrames) return false;
         Destroy(item.second);

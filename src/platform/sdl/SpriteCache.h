@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/sdl/NineSlice.h"
 #include "platform/sdl/RasterCache.h"
 
 struct SDL_Renderer;
@@ -41,6 +42,11 @@ public:
     // pixel for pixel as the software renderer turns it while drawing (where it costs a new
     // picture every time). Null for opaque sprites, which it turns another way.
     SDL_Texture* Turned(const std::string& sprite, int rasterWidth, int rasterHeight, int width, int height, int quarterTurns);
+    // The slicing the sprite's art declares for boxes of other shapes; null when it declares none.
+    const NineSlice* SliceOf(const std::string& sprite);
+    // The art drawn over exactly `width`×`height` pixels in its nine parts, its corners as large
+    // as at `pixelsPerUnit` window pixels per canvas unit.
+    SDL_Texture* Sliced(const std::string& sprite, const NineSlice& slice, int width, int height, float pixelsPerUnit);
     // Lets go of textures unused for many frames.
     void EndFrame();
     // Lets go of every texture (a new scene comes in): none may be drawn any more.
@@ -74,6 +80,8 @@ private:
     using Key = std::tuple<std::string, int, int>;
     // Sprite, raster size, columns of the raster taken, drawn size, quarter turns (-1: not turned).
     using SizedKey = std::tuple<std::string, int, int, int, int, int, int>;
+    // Sprite, drawn size, thousandths of a pixel per canvas unit.
+    using SlicedKey = std::tuple<std::string, int, int, int>;
 
     // The hash of the sprite's SVG, read once; null when there is no such sprite.
     const uint64_t* ContentHash(const std::string& sprite);
@@ -91,6 +99,8 @@ private:
     SDL_Texture* Streamed(const std::string& sprite, int width, int height);
     // A texture of `surface`; `doneWithSurface` is called as soon as the surface is no longer read.
     SDL_Texture* Upload(SDL_Surface* surface, bool opaque, const std::function<void()>& doneWithSurface);
+    // A texture of a surface made for it, which is freed as soon as it is read; null for none.
+    SDL_Texture* Adopt(SDL_Surface* surface, bool opaque);
     // A surface of `raster`'s left `columns` stretched to `width`×`height`; to be freed.
     static SDL_Surface* Stretch(SDL_Surface* raster, int columns, int width, int height);
     static SDL_Surface* Turn(SDL_Surface* surface, int quarterTurns);
@@ -104,6 +114,8 @@ private:
     std::map<std::string, std::optional<uint64_t>> hashes;
     std::map<Key, Entry> rasters;
     std::map<SizedKey, SizedEntry> sized;
+    std::map<std::string, std::optional<NineSlice>> slices;
+    std::map<SlicedKey, SizedEntry> sliced;
     uint64_t frame = 0;
 };
 
