@@ -30,6 +30,7 @@
 #include "scene/BoardScene.h"
 #include "ui/LoadingScene.h"
 #include "ui/MessageFallbackDialogs.h"
+#include "platform/sdl/FramePace.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudioPlayer.h"
@@ -42,15 +43,6 @@
 #include "platform/sqlite/SqlitePlayerPrefs.h"
 
 namespace sugarloop {
-
-namespace {
-constexpr double framesPerSecond = 60;
-// While minimised the game still keeps time, a few frames a second, drawing nothing.
-constexpr double hiddenFramesPerSecond = 10;
-// A menu or the map left alone for a while has nothing moving: a slower pace there saves power.
-constexpr double restingFramesPerSecond = 20;
-constexpr double restAfterSeconds = 2;
-}  // namespace
 
 std::optional<std::filesystem::path> DesktopGame::FindResources() {
     const std::optional<std::filesystem::path> programs = SdlProgramFolder::Find();
@@ -249,13 +241,17 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
     const bool visible = !window.Hidden();
     if (visible != drawing) NotifyPause(world, !visible);
     drawing = visible;
-    const float elapsed = pacer.Wait(!drawing ? hiddenFramesPerSecond : Resting(world) ? restingFramesPerSecond : framesPerSecond);
+    const double rate = pace.Rate(!drawing, OnMenus());
+    // Between slower frames the game waits for the player: what comes is answered at once. (A
+    // hidden window has nothing to wake it that way; SDL would poll for it.)
+    const bool woke = drawing && rate < FramePace::fullRate && events.Await(pacer.Left(rate));
+    const float elapsed = pacer.Wait(woke ? FramePace::fullRate : rate);
     if (!events.Pump()) return false;
     if (events.TakeExposed()) renderer.Invalidate();
     // The screen is the canvas: a window made wider or narrower lays the UI out anew.
     world.screenWidth = window.CanvasWidth();
     // A run with screenshots steps in even frames so that it shows the same moment every time.
-    const float frame = options.screenshots.empty() ? elapsed : static_cast<float>(1 / framesPerSecond);
+    const float frame = options.screenshots.empty() ? elapsed : static_cast<float>(1 / FramePace::fullRate);
     if (script) {
         script->Feed(world.clock.unscaledTime + frame, world.input, [&](double at) { ScheduleHintedDrag(world, at); },
                      [this](bool yes) {
@@ -276,7 +272,8 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
         }
     }
     // The loading screen stays on screen until the game scene's first frame replaces it.
-    if (drawing && !loadingScene->Between()) renderer.Present();
+    const bool presented = drawing && !loadingScene->Between() && renderer.Present();
+    pace.Frame(now, presented, woke || Acted(world.input));
     stats.EndFrame();
     if (drawing) stats.FirstFramePresented();
     if (drawing && loadingScene->stage() == LoadingScene::Stage::Open) {
@@ -300,17 +297,16 @@ void DesktopGame::PlacePieces(World& world) {
     pieces.reset();
 }
 
-bool DesktopGame::Resting(World& world) {
-    const Input& input = world.input;
+bool DesktopGame::Acted(const Input& input) {
     const Vector3 pointer = input.mousePosition();
-    const double now = world.clock.unscaledTime;
-    if (input.GetMouseButton() || input.GetMouseButtonUp() || pointer.x != lastPointer.x || pointer.y != lastPointer.y) {
-        lastActivity = now;
-    }
+    const bool moved = pointer.x != lastPointer.x || pointer.y != lastPointer.y;
     lastPointer = pointer;
+    return moved || input.GetMouseButton() || input.GetMouseButtonUp();
+}
+
+bool DesktopGame::OnMenus() {
     const LevelManager* level = LevelManager::THIS;
-    const bool onMenus = level && (level->gameStatus() == GameState::Map || level->gameStatus() == GameState::MainMenu);
-    return onMenus && now - lastActivity > restAfterSeconds;
+    return level && (level->gameStatus() == GameState::Map || level->gameStatus() == GameState::MainMenu);
 }
 
 void DesktopGame::ScheduleHintedDrag(World& world, double at) {

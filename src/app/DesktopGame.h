@@ -7,6 +7,7 @@
 #include "app/AppOptions.h"
 #include "app/FrameStats.h"
 #include "platform/InputScript.h"
+#include "platform/sdl/FramePace.h"
 #include "platform/Vector3.h"
 
 namespace sugarloop {
@@ -14,6 +15,7 @@ namespace sugarloop {
 class BoardScene;
 class FramePacer;
 class GameServices;
+class Input;
 class LoadingScene;
 class NativeDialogs;
 class SceneRenderer;
@@ -51,8 +53,10 @@ private:
     bool Frame(World& world, SdlWindow& window, SceneRenderer& renderer, SdlEventPump& events, FramePacer& pacer);
     // The --pieces layout, once the level's board is in play.
     void PlacePieces(World& world);
-    // Nothing has moved on the map or a menu for a while.
-    bool Resting(World& world);
+    // The player moved or pressed the pointer in this frame.
+    bool Acted(const Input& input);
+    // The main menu or the map is showing.
+    static bool OnMenus();
     // A scripted "hint": the drag of the move the move search finds, as timed pointer events.
     void ScheduleHintedDrag(World& world, double at);
     // The frame figures and, in a level, where the game stands (--stats).
@@ -71,7 +75,7 @@ private:
     // Where the script's answers to questions go; set while the game runs.
     SdlNativeDialogs* dialogs = nullptr;
     FrameStats stats;
-    double lastActivity = 0;
+    FramePace pace;
     Vector3 lastPointer;
     bool drawing = true;
     int exitCode = 0;

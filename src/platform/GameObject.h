@@ -25,6 +25,8 @@ public:
 
     World& world() const { return *owner; }
     ObjectId Id() const { return id; }
+    // Objects made later have higher numbers.
+    uint64_t CreationOrder() const { return creationOrder; }
 
     std::string name;
     std::string tag;

@@ -10,7 +10,7 @@ namespace sugarloop {
 // A picture stretched over the object's RectTransform (frame art that declares a nine-slice border
 // keeps its corners and borders whatever the shape); without a sprite, a plain rectangle of the
 // colour. A fill shows only part of it, as progress bars and timers do.
-class Image : public Component {
+class Image final : public Component {
 public:
     enum class Fill {
         None,

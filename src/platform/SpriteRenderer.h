@@ -11,7 +11,7 @@ struct Color {
 };
 
 // Shows one picture (a sprite name such as "piece_3") at the object's transform.
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
 public:
     SpriteRenderer() : Component(DataOnly{}) {}
     explicit SpriteRenderer(std::string sprite, int sortingOrder = 0)

@@ -8,7 +8,7 @@
 namespace sugarloop {
 
 // A label drawn inside the object's RectTransform. Sizes are canvas pixels.
-class Text : public Component {
+class Text final : public Component {
 public:
     enum class Horizontal { Left, Center, Right };
     enum class Vertical { Top, Middle, Bottom };

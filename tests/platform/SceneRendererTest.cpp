@@ -196,6 +196,60 @@ TEST_F(SceneRendererTest, RedrawingWhatChangedGivesTheWholeFrame) {
     }
 }
 
+TEST_F(SceneRendererTest, PicturesOfEqualOrderStackAsTheirObjectsWereMade) {
+    Open(360, 640);
+    // Made first but placed under an object made later: still drawn first, so under it.
+    SpriteRenderer& first = Sprite("red", {0, 0}, 0, 3);
+    SpriteRenderer& second = Sprite("blue", {0, 0}, 0, 3);
+    first.gameObject().SetParent(&second.gameObject());
+    first.gameObject().localPosition = {};
+    renderer->Draw(world);
+    EXPECT_EQ(blue, Pixel(180, 320));
+    first.sortingOrder = 4;
+    renderer->Draw(world);
+    EXPECT_EQ(red, Pixel(180, 320));
+}
+
+TEST_F(SceneRendererTest, OnlyAFrameThatChangedIsPresented) {
+    Open(360, 640);
+    SpriteRenderer& piece = Sprite("green", {-1, 0}, 0, 0);
+    GameObject& canvas = world.CreateObject("Canvas");
+    GameObject& panel = world.CreateObject("Panel", &canvas);
+    panel.AddComponent<RectTransform>().sizeDelta = {300, 120};
+    auto& shade = panel.AddComponent<Image>();
+    shade.color = {0, 0, 0, 0.5f};
+    GameObject& title = world.CreateObject("Title", &panel);
+    title.AddComponent<RectTransform>().sizeDelta = {300, 120};
+    auto& label = title.AddComponent<Text>("Level 1", 48);
+    const auto presented = [&] {
+        renderer->Draw(world);
+        return renderer->Present();
+    };
+    EXPECT_TRUE(presented()) << "the first frame";
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a piece moved by a pixel", [&] { piece.gameObject().localPosition.x += 0.02f; }},
+        {"a piece scaled", [&] { piece.gameObject().localScale = {0.95f, 1.05f, 1}; }},
+        {"a label's text", [&] { label.text = "Level 2"; }},
+        {"a panel's shade", [&] { shade.color.a = 0.6f; }},
+        {"a panel hidden with what is on it", [&] { panel.SetActive(false); }},
+        {"a panel shown again", [&] { panel.SetActive(true); }},
+        {"the window's pixels lost", [&] { renderer->Invalidate(); }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_TRUE(presented()) << change.what;
+        EXPECT_FALSE(presented()) << "the frame after: " << change.what;
+    }
+    // A change undone before the frame is drawn leaves nothing new to show.
+    piece.gameObject().localPosition.x += 1;
+    piece.gameObject().localPosition.x -= 1;
+    EXPECT_FALSE(presented());
+}
+
 TEST_F(SceneRendererTest, RastersAndLabelsFromTheDiskCacheDrawTheSameFrame) {
     Open(360, 640);
     Sprite("split", {0.3f, 2.05f}, 1, 0).gameObject().localRotation = 90;

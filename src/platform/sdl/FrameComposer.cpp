@@ -52,10 +52,11 @@ bool FrameComposer::Compose(std::vector<DrawCommand>& commands, PixelRect conten
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const PixelRect output{0, 0, width, height};
     const Keeper keep = Keep(width, height);
-    std::vector<PixelRect> areas;
+    areas.clear();
     if (whole || keep == Keeper::Nothing || content != shownContent) {
-        areas = {output};
-    } else {
+        areas.push_back(output);
+    } else if (commands != shown) {
+        // A still frame, the common case, is told apart in one pass and costs nothing more.
         areas = FrameDiff::Merge(FrameDiff::Changes(shown, commands), mostAreas);
     }
     whole = false;

@@ -55,6 +55,8 @@ private:
     bool whole = true;
     PixelRect shownContent;
     std::vector<DrawCommand> shown;
+    // This frame's areas to draw again, kept for their storage.
+    std::vector<PixelRect> areas;
 };
 
 }  // namespace sugarloop

@@ -1,8 +1,9 @@
 #include "platform/sdl/FrameDiff.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 
 namespace sugarloop {
 
@@ -22,27 +23,32 @@ struct CommandHash {
 }  // namespace
 
 std::vector<PixelRect> FrameDiff::Changes(std::span<const DrawCommand> before, std::span<const DrawCommand> after) {
-    // Each command of `after` takes the first unclaimed equal one of `before`.
-    struct Matches {
-        std::vector<size_t> at;
-        size_t next = 0;
-    };
-    std::unordered_map<DrawCommand, Matches, CommandHash> earlier;
-    earlier.reserve(before.size());
-    for (size_t i = 0; i < before.size(); ++i) earlier[before[i]].at.push_back(i);
-    std::vector<bool> kept(before.size());
+    // Each command of `after` takes the first unclaimed equal one of `before`: those of `before`
+    // sorted by hash, then by place, so equal ones stand together in their order. The lists keep
+    // their storage between frames: a frame that changes a little allocates nothing.
+    thread_local std::vector<std::pair<size_t, size_t>> byHash;
+    thread_local std::vector<bool> kept;
+    const CommandHash hash;
+    byHash.clear();
+    for (size_t i = 0; i < before.size(); ++i) byHash.emplace_back(hash(before[i]), i);
+    std::sort(byHash.begin(), byHash.end());
+    kept.assign(before.size(), false);
     std::vector<PixelRect> changed;
     // Commands matched in increasing order keep their order among themselves; one matched
     // behind an earlier match has moved in front of it, and its area is drawn again.
     size_t highest = 0;
     bool any = false;
     for (const DrawCommand& c : after) {
-        auto it = earlier.find(c);
-        if (it == earlier.end() || it->second.next == it->second.at.size()) {
+        const size_t h = hash(c);
+        auto it = std::lower_bound(byHash.begin(), byHash.end(), std::pair{h, size_t{0}});
+        for (; it != byHash.end() && it->first == h; ++it) {
+            if (!kept[it->second] && before[it->second] == c) break;
+        }
+        if (it == byHash.end() || it->first != h) {
             changed.push_back(c.Bounds());
             continue;
         }
-        const size_t index = it->second.at[it->second.next++];
+        const size_t index = it->second;
         kept[index] = true;
         if (any && index < highest) {
             changed.push_back(c.Bounds());

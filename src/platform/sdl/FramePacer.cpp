@@ -5,8 +5,19 @@
 
 namespace sugarloop {
 
+namespace {
+FramePacer::Clock::duration Period(double framesPerSecond) {
+    return std::chrono::duration_cast<FramePacer::Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+}
+}  // namespace
+
+FramePacer::Clock::duration FramePacer::Left(double framesPerSecond) const {
+    if (!previous) return {};
+    return std::max(Clock::duration{}, *previous + Period(framesPerSecond) - Clock::now());
+}
+
 float FramePacer::Wait(double framesPerSecond) {
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+    const auto period = Period(framesPerSecond);
     if (!previous) {
         // The first frame is due at once; it counts as one frame of time.
         previous = Clock::now();

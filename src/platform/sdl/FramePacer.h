@@ -15,6 +15,8 @@ public:
     // previous frame, at most `longestFrame` so that a stall does not leap the game ahead. The
     // first call returns at once, with one period.
     float Wait(double framesPerSecond);
+    // How long until a frame at `framesPerSecond` is due; zero when it is.
+    Clock::duration Left(double framesPerSecond) const;
     // The next frame is due at once, like the first.
     void Restart() { previous.reset(); }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,22 @@ DrawCommand Tinted(DrawCommand::Kind kind, SDL_Texture* texture, const Color& c)
     command.texture = texture;
     command.r = Channel(c.r), command.g = Channel(c.g), command.b = Channel(c.b), command.a = Channel(c.a);
     return command;
+}
+
+// Every frame asks each object what it shows: a comparison of types is cheaper than a cast, and
+// the same for a class nothing can derive from.
+template <typename T>
+bool Is(const Component& component) {
+    static_assert(std::is_final_v<T>);
+    return typeid(component) == typeid(T);
+}
+
+template <typename T>
+const T* First(const GameObject& object) {
+    for (const auto& c : object.Components()) {
+        if (Is<T>(*c)) return static_cast<const T*>(c.get());
+    }
+    return nullptr;
 }
 
 int Pixels(float v) { return static_cast<int>(std::ceil(std::abs(v))); }
@@ -83,9 +101,9 @@ void SceneRenderer::Draw(World& world) {
     texts.EndFrame();
 }
 
-void SceneRenderer::Present() {
+bool SceneRenderer::Present() {
     if (changed) SDL_RenderPresent(renderer);
-    changed = false;
+    return std::exchange(changed, false);
 }
 
 void SceneRenderer::Invalidate() {
@@ -106,7 +124,7 @@ void SceneRenderer::Push(const DrawCommand& command, Fetch fetch) {
 
 void SceneRenderer::KeepSeen(PixelRect content) {
     size_t first = 0;
-    std::vector<bool> fetched(commands.size(), true);
+    fetched.assign(commands.size(), true);
     for (size_t i = commands.size(); i-- > 0;) {
         if (fetches[i]) fetched[i] = fetches[i](commands[i]);
         if (fetched[i] && commands[i].Hides(content)) {
@@ -121,20 +139,29 @@ void SceneRenderer::KeepSeen(PixelRect content) {
     commands.resize(kept);
 }
 
+void SceneRenderer::CollectSprites(const GameObject& object) {
+    // An inactive object hides its whole subtree: none of it is looked at.
+    if (!object.activeSelf()) return;
+    for (const auto& c : object.Components()) {
+        if (!Is<SpriteRenderer>(*c)) continue;
+        const auto& sprite = static_cast<const SpriteRenderer&>(*c);
+        if (sprite.enabled && !sprite.sprite.empty() && sprite.color.a > 0) visible.push_back(&sprite);
+    }
+    for (const GameObject* child : object.Children()) CollectSprites(*child);
+}
+
 void SceneRenderer::DrawSprites(World& world, const Letterbox& fit) {
     const Camera* camera = world.MainCamera();
     if (!camera) return;
-    std::vector<const SpriteRenderer*> visible;
-    for (GameObject* object : world.Objects()) {
-        if (!object->activeInHierarchy() || UICanvas::IsUI(*object)) continue;
-        for (auto& c : object->Components()) {
-            auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get());
-            if (sprite && sprite->enabled && !sprite->sprite.empty() && sprite->color.a > 0) visible.push_back(sprite);
-        }
+    visible.clear();
+    for (const GameObject* object : world.Objects()) {
+        if (!object->Parent() && !UICanvas::IsUI(*object)) CollectSprites(*object);
     }
-    // Stable, so pictures of equal order keep the order their objects were made in.
+    // Pictures of equal order keep the order their objects were made in.
     std::stable_sort(visible.begin(), visible.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-        return a->sortingLayer != b->sortingLayer ? a->sortingLayer < b->sortingLayer : a->sortingOrder < b->sortingOrder;
+        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->gameObject().CreationOrder() < b->gameObject().CreationOrder();
     });
     const float unit = camera->PixelsPerUnit() * RectTransform::ReferenceHeight / static_cast<float>(world.screenHeight);
     const Rect content = fit.Content();
@@ -200,10 +227,15 @@ void SceneRenderer::DrawUI(World& world, const Letterbox& fit) {
     for (GameObject* object : UICanvas::DrawOrder(world)) {
         const auto* rect = object->GetComponent<RectTransform>();
         if (!rect) continue;
+        const Image* image = First<Image>(*object);
+        const Text* text = First<Text>(*object);
+        if (image && !image->enabled) image = nullptr;
+        if (text && !text->enabled) text = nullptr;
+        if (!image && !text) continue;
         const Rect area = fit.ReferenceToWindow(rect->CanvasRect());
         const float scale = fit.Scale() * std::abs(rect->CanvasScale().y);
-        if (auto* image = object->GetComponent<Image>(); image && image->enabled) DrawImage(*image, area, scale);
-        if (auto* text = object->GetComponent<Text>(); text && text->enabled) DrawText(*text, area, scale);
+        if (image) DrawImage(*image, area, scale);
+        if (text) DrawText(*text, area, scale);
     }
 }
 

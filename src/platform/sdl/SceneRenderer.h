@@ -15,6 +15,7 @@ struct SDL_Renderer;
 
 namespace sugarloop {
 
+class GameObject;
 class Image;
 class SpriteRenderer;
 class SdlWindow;
@@ -35,8 +36,8 @@ public:
 
     // Draws without presenting, so the frame can still be saved.
     void Draw(World& world);
-    // Shows the frame drawn last, unless it is the one already on screen.
-    void Present();
+    // Shows the frame drawn last, unless it is the one already on screen; true when it did.
+    bool Present();
     // The window lost its pixels (uncovered, resized): the next frame is drawn and shown whole.
     void Invalidate();
     // Sprite rasters are kept in `cacheFolder` between runs, and so are the labels drawn until
@@ -52,6 +53,8 @@ public:
 
 private:
     void DrawSprites(World& world, const Letterbox& fit);
+    // The sprites to draw of the object and its subtree, unless it is inactive.
+    void CollectSprites(const GameObject& object);
     // `dst` in window pixels, `flip` in SDL_RendererFlip bits, `angle` counter-clockwise degrees.
     void DrawSprite(const SpriteRenderer& sprite, Rect dst, int flip, float angle);
     void DrawUI(World& world, const Letterbox& fit);
@@ -78,6 +81,10 @@ private:
     // texture (empty: it has it or needs none).
     std::vector<DrawCommand> commands;
     std::vector<Fetch> fetches;
+    // Kept between frames for their storage: the sprites of this frame, and which commands got
+    // their textures.
+    std::vector<const SpriteRenderer*> visible;
+    std::vector<bool> fetched;
     bool changed = true;
 };
 

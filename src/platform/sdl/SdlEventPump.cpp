@@ -7,11 +7,19 @@
 
 namespace sugarloop {
 
-bool SdlEventPump::Pump(int waitMs) {
+bool SdlEventPump::Pump() {
     SDL_Event event;
-    if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs)) Handle(event);
     while (SDL_PollEvent(&event)) Handle(event);
     return !quit;
+}
+
+bool SdlEventPump::Await(std::chrono::nanoseconds time) {
+    // Whole milliseconds: the frame pacer sleeps the rest.
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time).count();
+    SDL_Event event;
+    if (ms <= 0 || !SDL_WaitEventTimeout(&event, static_cast<int>(ms))) return false;
+    Handle(event);
+    return true;
 }
 
 void SdlEventPump::Handle(const SDL_Event& event) {

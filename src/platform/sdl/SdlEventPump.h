@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <utility>
 
 union SDL_Event;
@@ -15,9 +16,10 @@ class SdlEventPump {
 public:
     SdlEventPump(SdlWindow& window, Input& input) : window(window), input(input) {}
 
-    // Handles every waiting event; with `waitMs` above 0, first sleeps until one comes or the
-    // time is up. False once the player closed the window.
-    bool Pump(int waitMs = 0);
+    // Handles every waiting event. False once the player closed the window.
+    bool Pump();
+    // Sleeps until an event comes or `time` is up, and handles the event; true when one came.
+    bool Await(std::chrono::nanoseconds time);
     // True once after the window was uncovered or resized: what it showed must be drawn again.
     bool TakeExposed() { return std::exchange(exposed, false); }
 

@@ -1,0 +1,18 @@
+#include "platform/sdl/FramePace.h"
+
+namespace sugarloop {
+
+void FramePace::Frame(double time, bool presented, bool acted) {
+    now = time;
+    if (presented) lastChange = now;
+    if (acted) lastAct = now;
+}
+
+double FramePace::Rate(bool hidden, bool onMenus) const {
+    if (hidden) return hiddenRate;
+    const bool idle = now - lastAct > restAfterSeconds;
+    const bool still = now - lastChange > restAfterSeconds;
+    return idle && (still || onMenus) ? restingRate : fullRate;
+}
+
+}  // namespace sugarloop
