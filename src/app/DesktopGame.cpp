@@ -241,7 +241,7 @@ bool DesktopGame::Frame(World& world, SdlWindow& window, SceneRenderer& renderer
     const bool visible = !window.Hidden();
     if (visible != drawing) NotifyPause(world, !visible);
     drawing = visible;
-    const double rate = pace.Rate(!drawing, OnMenus());
+    const double rate = pace.Rate(!drawing, PacedScreen());
     // Between slower frames the game waits for the player: what comes is answered at once. (A
     // hidden window has nothing to wake it that way; SDL would poll for it.)
     const bool woke = drawing && rate < FramePace::fullRate && events.Await(pacer.Left(rate));
@@ -304,9 +304,13 @@ bool DesktopGame::Acted(const Input& input) {
     return moved || input.GetMouseButton() || input.GetMouseButtonUp();
 }
 
-bool DesktopGame::OnMenus() {
+FramePace::Screen DesktopGame::PacedScreen() {
     const LevelManager* level = LevelManager::THIS;
-    return level && (level->gameStatus() == GameState::Map || level->gameStatus() == GameState::MainMenu);
+    if (!level) return FramePace::Screen::Other;
+    const GameState state = level->gameStatus();
+    if (state == GameState::Map || state == GameState::MainMenu) return FramePace::Screen::Menus;
+    // Between moves nothing falls or matches: only the pieces' idle pulse and the hint move.
+    return state == GameState::Playing && !level->DragBlocked() ? FramePace::Screen::WaitingBoard : FramePace::Screen::Other;
 }
 
 void DesktopGame::ScheduleHintedDrag(World& world, double at) {

@@ -55,8 +55,8 @@ private:
     void PlacePieces(World& world);
     // The player moved or pressed the pointer in this frame.
     bool Acted(const Input& input);
-    // The main menu or the map is showing.
-    static bool OnMenus();
+    // The menus, a board waiting for the player's move, or anything else.
+    static FramePace::Screen PacedScreen();
     // A scripted "hint": the drag of the move the move search finds, as timed pointer events.
     void ScheduleHintedDrag(World& world, double at);
     // The frame figures and, in a level, where the game stands (--stats).

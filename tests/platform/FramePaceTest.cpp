@@ -15,22 +15,25 @@ TEST(FramePace, RestsOnlyOnceTheScreenIsStillAndThePlayerIdle) {
         const char* what;
         bool presenting;
         bool acting;
-        bool onMenus;
+        FramePace::Screen screen;
         double rate;
     };
+    using Screen = FramePace::Screen;
     const Case cases[] = {
-        {"a still board, no input", false, false, false, FramePace::restingRate},
-        {"an animation playing", true, false, false, FramePace::fullRate},
-        {"the player moving the pointer over a still board", false, true, false, FramePace::fullRate},
-        {"the menus left alone while something moves there", true, false, true, FramePace::restingRate},
-        {"the menus in use", true, true, true, FramePace::fullRate},
+        {"a still board, no input", false, false, Screen::WaitingBoard, FramePace::restingRate},
+        {"an animation playing on the board", true, false, Screen::Other, FramePace::fullRate},
+        {"the pieces pulsing while the board waits for a move", true, false, Screen::WaitingBoard, FramePace::waitingRate},
+        {"the player about to move on a pulsing board", true, true, Screen::WaitingBoard, FramePace::fullRate},
+        {"the player moving the pointer over a still board", false, true, Screen::Other, FramePace::fullRate},
+        {"the menus left alone while something moves there", true, false, Screen::Menus, FramePace::restingRate},
+        {"the menus in use", true, true, Screen::Menus, FramePace::fullRate},
     };
     for (const Case& c : cases) {
         FramePace pace;
         double now = 0;
         RunFrames(pace, now, 5, c.presenting, c.acting);
-        EXPECT_EQ(pace.Rate(false, c.onMenus), c.rate) << c.what;
-        EXPECT_EQ(pace.Rate(true, c.onMenus), FramePace::hiddenRate) << c.what << ", hidden";
+        EXPECT_EQ(pace.Rate(false, c.screen), c.rate) << c.what;
+        EXPECT_EQ(pace.Rate(true, c.screen), FramePace::hiddenRate) << c.what << ", hidden";
     }
 }
 
@@ -39,15 +42,15 @@ TEST(FramePace, AChangeOrInputBringsTheFullRateBackAtOnce) {
         FramePace pace;
         double now = 0;
         RunFrames(pace, now, FramePace::restAfterSeconds - 0.1, false, false);
-        EXPECT_EQ(pace.Rate(false, false), FramePace::fullRate) << "not still for long enough yet";
+        EXPECT_EQ(pace.Rate(false, FramePace::Screen::Other), FramePace::fullRate) << "not still for long enough yet";
         RunFrames(pace, now, 10, false, false);
-        ASSERT_EQ(pace.Rate(false, false), FramePace::restingRate);
+        ASSERT_EQ(pace.Rate(false, FramePace::Screen::Other), FramePace::restingRate);
         // A timer or an animation shows something, or the player presses.
         pace.Frame(now, !byInput, byInput);
-        EXPECT_EQ(pace.Rate(false, false), FramePace::fullRate) << (byInput ? "input" : "a change on screen");
+        EXPECT_EQ(pace.Rate(false, FramePace::Screen::Other), FramePace::fullRate) << (byInput ? "input" : "a change on screen");
         now += 1 / FramePace::fullRate;
         RunFrames(pace, now, now + FramePace::restAfterSeconds + 0.1, false, false);
-        EXPECT_EQ(pace.Rate(false, false), FramePace::restingRate) << "still again";
+        EXPECT_EQ(pace.Rate(false, FramePace::Screen::Other), FramePace::restingRate) << "still again";
     }
 }
 

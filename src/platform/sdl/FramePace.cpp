@@ -8,11 +8,12 @@ void FramePace::Frame(double time, bool presented, bool acted) {
     if (acted) lastAct = now;
 }
 
-double FramePace::Rate(bool hidden, bool onMenus) const {
+double FramePace::Rate(bool hidden, Screen screen) const {
     if (hidden) return hiddenRate;
     const bool idle = now - lastAct > restAfterSeconds;
     const bool still = now - lastChange > restAfterSeconds;
-    return idle && (still || onMenus) ? restingRate : fullRate;
+    if (idle && (still || screen == Screen::Menus)) return restingRate;
+    return idle && screen == Screen::WaitingBoard ? waitingRate : fullRate;
 }
 
 }  // namespace sugarloop
