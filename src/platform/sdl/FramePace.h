@@ -12,7 +12,7 @@ namespace sugarloop {
 class FramePace {
 public:
     static constexpr double fullRate = 60;
-    static constexpr double waitingRate = 30;
+    static constexpr double waitingRate = 24;
     static constexpr double restingRate = 20;
     static constexpr double hiddenRate = 10;
     static constexpr double restAfterSeconds = 2;
