@@ -38,12 +38,12 @@ void Item::Start() {
         if (GameObject* marker = world().resources.Instantiate("Prefabs/5sec", world())) {
             marker->name = "5sec";
             marker->SetParent(&gameObject());
-            marker->localScale = {2, 2, 1};
-            marker->localPosition = {};
+            marker->SetLocalScale({2, 2, 1});
+            marker->SetLocalPosition({});
         }
     }
-    xScale = gameObject().localScale.x;
-    yScale = gameObject().localScale.y;
+    xScale = gameObject().localScale().x;
+    yScale = gameObject().localScale().y;
 }
 
 bool Item::HasUpdateWork() const {
@@ -191,7 +191,7 @@ Routine Item::IdlePulse() {
             yScale -= step;
             if (xScale >= startWidth) shrinking = true;
         }
-        gameObject().localScale = {xScale, yScale, 1};
+        gameObject().SetLocalScale({xScale, yScale, 1});
     }
 }
 

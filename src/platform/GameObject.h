@@ -31,15 +31,19 @@ public:
     std::string name;
     std::string tag;
 
-    // Transform. Rotation is about the axis towards the viewer, in degrees.
-    Vector3 localPosition;
-    float localRotation = 0;
-    Vector3 localScale{1, 1, 1};
+    // Transform. Rotation is about the axis towards the viewer, in degrees. Changed only through
+    // the setters, so the world placement kept for this object and its descendants goes stale.
+    const Vector3& localPosition() const { return local.position; }
+    void SetLocalPosition(Vector3 position);
+    float localRotation() const { return local.rotation; }
+    void SetLocalRotation(float degrees);
+    const Vector3& localScale() const { return local.scale; }
+    void SetLocalScale(Vector3 scale);
 
-    Vector3 Position() const;
+    Vector3 Position() const { return WorldPlacement().position; }
     void SetPosition(Vector3 world);
-    Vector3 LossyScale() const;
-    float TotalRotation() const;
+    Vector3 LossyScale() const { return WorldPlacement().scale; }
+    float TotalRotation() const { return WorldPlacement().rotation; }
 
     // Active flags: own and in hierarchy.
     bool activeSelf() const { return active; }
@@ -87,6 +91,16 @@ public:
 
 private:
     friend class World;
+    // Where the object stands in the world, how large and how turned.
+    struct Placement {
+        Vector3 position;
+        Vector3 scale{1, 1, 1};
+        float rotation = 0;
+    };
+    // Kept until this object or an ancestor moves or changes parent; a stale object's
+    // descendants are all stale too, so marking stops at the first stale one.
+    const Placement& WorldPlacement() const;
+    void PlacementMoved();
     void Attach(std::unique_ptr<Component> component);
     void ActivateHierarchy(bool becameActive);
     void CollectSubtree(std::vector<GameObject*>& out);
@@ -106,6 +120,9 @@ private:
     std::vector<Collider2D*> colliders;
     GameObject* parent = nullptr;
     std::vector<GameObject*> children;
+    Placement local;
+    mutable Placement placement;
+    mutable bool placementStale = true;
     std::vector<std::unique_ptr<Component>> components;
 };
 
