@@ -204,7 +204,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner = this;
     c->home = &world();
-    if (auto* collider = dynamic_cast<Collider2D*>(c)) colliders.push_back(collider);
+    if (auto* collider = dynamic_cast<Collider2D*>(c)) {
+        colliders.push_back(collider);
+        world().AddColliderObject(this);
+    }
     c->placeOnObject = static_cast<uint32_t>(components.size());
     components.push_back(std::move(component));
     world().unstarted.push_back({id, c, creationOrder});

@@ -199,6 +199,37 @@ TEST(Scene, ScreenToWorldAndHitTestFindTheNearestCollider) {
     EXPECT_EQ(world.OverlapPoint({3, 3, 0}), nullptr);
 }
 
+TEST(Scene, HitTestBreaksTiesByCreationAndSkipsWhatCannotBeHit) {
+    World world;
+    auto& older = world.CreateObject("older");
+    auto& newer = world.CreateObject("newer");
+    auto& newerCollider = newer.AddComponent<Collider2D>(2.0f, 2.0f);
+    // Given its collider later, the older object still wins a tie, as it comes first in the scene.
+    auto& olderCollider = older.AddComponent<Collider2D>(2.0f, 2.0f);
+    EXPECT_EQ(world.OverlapPoint({0.5f, 0.5f, 0}), &olderCollider);
+    olderCollider.enabled = false;
+    EXPECT_EQ(world.OverlapPoint({0.5f, 0.5f, 0}), &newerCollider);
+    olderCollider.enabled = true;
+    older.SetActive(false);
+    EXPECT_EQ(world.OverlapPoint({0.5f, 0.5f, 0}), &newerCollider);
+    older.SetActive(true);
+    world.Destroy(older);
+    EXPECT_EQ(world.OverlapPoint({0.5f, 0.5f, 0}), &newerCollider) << "a piece on its way out is not hit";
+    world.Step(0.01f);
+    EXPECT_EQ(world.OverlapPoint({0.5f, 0.5f, 0}), &newerCollider);
+    // A moved parent carries its child's collider along.
+    auto& holder = world.CreateObject("holder");
+    auto& held = world.CreateObject("held", &holder).AddComponent<Collider2D>(1.0f, 1.0f);
+    held.gameObject().SetLocalPosition({0, 0, -1});
+    EXPECT_EQ(world.OverlapPoint({5, 0, 0}), nullptr);
+    holder.SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(world.OverlapPoint({5, 0, 0}), &held);
+    world.Destroy(newer);
+    world.Destroy(holder);
+    world.Step(0.01f);
+    EXPECT_EQ(world.OverlapPoint({5, 0, 0}), nullptr);
+}
+
 TEST(Scene, AnimatorPlaysClipsAndSendsTheirEvents) {
     std::vector<std::string> log;  // outlives the world, whose teardown still logs
     World world;
