@@ -213,6 +213,8 @@ void LevelManager::Update() {
         return;
     }
     if (GameStatus != GameState::Playing) return;
+    // Most frames have no press or release: they need no camera and no hit test.
+    if (!w.input.GetMouseButtonDown() && !w.input.GetMouseButtonUp()) return;
     const Camera* camera = w.MainCamera();
     if (!camera) return;
     const auto pieceUnderPointer = [&]() -> Item* {
