@@ -130,9 +130,10 @@ Collider2D* World::OverlapPoint(Vector3 point) const {
     Collider2D* best = nullptr;
     float bestZ = 0;
     for (auto* o : colliderObjects) {
-        if (o->destroyPending || !o->activeInHierarchy()) continue;
+        if (o->destroyPending) continue;
         for (Collider2D* collider : o->colliders) {
-            if (!collider->enabled || !collider->OverlapPoint(point)) continue;
+            // The box is the cheap test: most colliders miss, and need no walk for the active flag.
+            if (!collider->enabled || !collider->OverlapPoint(point) || !o->activeInHierarchy()) continue;
             const float z = o->Position().z;  // nearer the viewer is smaller z
             if (!best || z < bestZ) {
                 best = collider;
