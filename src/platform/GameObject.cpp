@@ -189,6 +189,11 @@ bool GameObject::SendMessage(std::string_view message) {
     return handled;
 }
 
+void GameObject::Remember(const void* type, void* component) const {
+    lookups[nextLookup] = {type, component};
+    nextLookup = static_cast<uint8_t>((nextLookup + 1) % lookups.size());
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner = this;
@@ -196,6 +201,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (auto* collider = dynamic_cast<Collider2D*>(c)) colliders.push_back(collider);
     c->placeOnObject = static_cast<uint32_t>(components.size());
     components.push_back(std::move(component));
+    // The new component may be the first of a type that was asked for and missing.
+    for (Lookup& known : lookups) {
+        if (!known.component) known.type = nullptr;
+    }
     world().unstarted.push_back({id, c, creationOrder});
     world().JoinHooks(*c, id, creationOrder);
     if (activeInHierarchy()) {
