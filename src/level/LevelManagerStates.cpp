@@ -212,6 +212,8 @@ void LevelManager::Update() {
         return;
     }
     if (GameStatus != GameState::Playing) return;
+    // Most frames bring no press and no release: nothing here to look up.
+    if (!w.input.GetMouseButtonDown() && !w.input.GetMouseButtonUp()) return;
     const Camera* camera = w.MainCamera();
     if (!camera) return;
     const auto pieceUnderPointer = [&]() -> Item* {
