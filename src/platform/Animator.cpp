@@ -51,7 +51,8 @@ void Animator::Update() {
     // Events are sent one at a time: a handler may start another clip.
     const AnimationClip* playing = clip;
     while (clip == playing && nextEvent < playing->events.size() && playing->events[nextEvent].time <= clipTime) {
-        const std::string message = playing->events[nextEvent++].message;
+        // The clip is the controller's, which outlives its animators: the name holds while it is sent.
+        const std::string& message = playing->events[nextEvent++].message;
         gameObject().SendMessage(message);
     }
     if (clip == playing && clipTime >= playing->length) {
