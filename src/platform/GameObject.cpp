@@ -200,6 +200,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->home = &world();
     if (auto* collider = dynamic_cast<Collider2D*>(c)) colliders.push_back(collider);
     c->placeOnObject = static_cast<uint32_t>(components.size());
+    // Room for a piece's few components at once, rather than growing one by one.
+    if (components.empty()) components.reserve(4);
     components.push_back(std::move(component));
     // The new component may be the first of a type that was asked for and missing.
     for (Lookup& known : lookups) {
