@@ -14,7 +14,7 @@ namespace sugarloop {
 // object's components. Bools and ints are kept for the renderer and for tests.
 class Animator : public Component {
 public:
-    explicit Animator(const AnimatorController* controller = nullptr) : controller(controller) {}
+    explicit Animator(const AnimatorController* controller = nullptr) : Component(UpdateOnly{}), controller(controller) {}
 
     void SetTrigger(std::string_view trigger);
     void SetBool(std::string_view name, bool value) { bools[std::string(name)] = value; }
