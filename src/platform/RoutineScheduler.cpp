@@ -145,14 +145,7 @@ void RoutineScheduler::CollectDue(WaitKind kind, std::vector<Entry*>& due) {
     if (!std::is_sorted(due.begin(), due.end(), byStart)) std::sort(due.begin(), due.end(), byStart);
 }
 
-bool RoutineScheduler::AnyDue(WaitKind kind) const {
-    if (!ready[static_cast<size_t>(kind)].empty()) return true;
-    return kind == WaitKind::NextFrame && !timers.empty() && timers.front().wakeTime <= clock.time;
-}
-
-void RoutineScheduler::ResumeWaiting(WaitKind kind) {
-    // Most points of the frame have no routine due.
-    if (!AnyDue(kind)) return;
+void RoutineScheduler::ResumeDue(WaitKind kind) {
     std::vector<Entry*> due;
     due.swap(spareDue);
     CollectDue(kind, due);

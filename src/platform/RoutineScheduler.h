@@ -32,7 +32,10 @@ public:
     size_t Count() const;
 
     // Resumes routines waiting for this point of the frame. NextFrame also serves due Seconds.
-    void ResumeWaiting(WaitKind kind);
+    // Most points of the frame have none due: that is found here, without a call.
+    void ResumeWaiting(WaitKind kind) {
+        if (AnyDue(kind)) ResumeDue(kind);
+    }
 
     void Suspend(std::coroutine_handle<> leaf, WaitKind kind, float seconds);
 
@@ -66,7 +69,11 @@ private:
     // The entry no longer counts among its owner's running routines.
     void Forget(Entry& entry);
     // Takes the routines due at this point of the frame off their wait lists, in start order.
-    bool AnyDue(WaitKind kind) const;
+    bool AnyDue(WaitKind kind) const {
+        if (!ready[static_cast<size_t>(kind)].empty()) return true;
+        return kind == WaitKind::NextFrame && !timers.empty() && timers.front().wakeTime <= clock.time;
+    }
+    void ResumeDue(WaitKind kind);
     void CollectDue(WaitKind kind, std::vector<Entry*>& due);
     void Unlist(Entry& entry);
     void Compact();
