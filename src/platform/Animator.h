@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/AnimationClip.h"
 #include "platform/AnimatorController.h"
@@ -40,7 +42,8 @@ private:
     size_t nextEvent = 0;
     std::map<std::string, bool, std::less<>> bools;
     std::map<std::string, int, std::less<>> ints;
-    std::map<std::string, int, std::less<>> triggers;
+    // How often each trigger was set: an animator sees only a few, so they are kept in a row.
+    std::vector<std::pair<std::string, int>> triggers;
 };
 
 }  // namespace sugarloop
