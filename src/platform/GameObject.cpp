@@ -200,6 +200,11 @@ bool GameObject::SendMessage(std::string_view message) {
     return handled;
 }
 
+void GameObject::Remember(const void* type, void* component) const {
+    lookups[nextLookup] = {type, component};
+    nextLookup = static_cast<uint8_t>((nextLookup + 1) % lookups.size());
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner = this;
@@ -209,7 +214,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         world().AddColliderObject(this);
     }
     c->placeOnObject = static_cast<uint32_t>(components.size());
+    // Room for a piece's few components at once, rather than growing one by one.
+    if (components.empty()) components.reserve(4);
     components.push_back(std::move(component));
+    // The new component may be the first of a type that was asked for and missing.
+    for (Lookup& known : lookups) {
+        if (!known.component) known.type = nullptr;
+    }
     world().unstarted.push_back({id, c, creationOrder});
     world().JoinHooks(*c, id, creationOrder);
     if (activeInHierarchy()) {

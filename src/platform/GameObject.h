@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,12 +70,20 @@ public:
         Attach(std::move(component));
         return ref;
     }
+    // Components never leave their object before it goes, so the first one of a type stays the
+    // first: the answer is kept, and the cast chain walked once per type asked for.
     template <typename T>
     T* GetComponent() const {
-        for (auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        const void* type = &lookupKey<T>;
+        for (const Lookup& known : lookups) {
+            if (known.type == type) return static_cast<T*>(known.component);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (auto& c : components) {
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        }
+        Remember(type, found);
+        return found;
     }
     template <typename T>
     T* GetComponentInChildren() const {
@@ -101,6 +111,14 @@ private:
     // descendants are all stale too, so marking stops at the first stale one.
     const Placement& WorldPlacement() const;
     void PlacementMoved();
+    // One address per component type, to tell the remembered look-ups apart without RTTI.
+    template <typename T>
+    static inline const char lookupKey = 0;
+    struct Lookup {
+        const void* type = nullptr;
+        void* component = nullptr;
+    };
+    void Remember(const void* type, void* component) const;
     void Attach(std::unique_ptr<Component> component);
     void ActivateHierarchy(bool becameActive);
     void CollectSubtree(std::vector<GameObject*>& out);
@@ -124,6 +142,10 @@ private:
     mutable Placement placement;
     mutable bool placementStale = true;
     std::vector<std::unique_ptr<Component>> components;
+    // The last few types asked for, found or not; a new component forgets the misses. Held in
+    // place: most objects are asked for one or two types, and a piece lives only seconds.
+    mutable std::array<Lookup, 4> lookups{};
+    mutable uint8_t nextLookup = 0;
 };
 
 }  // namespace sugarloop
