@@ -117,19 +117,6 @@ std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matc
     return collection;
 }
 
-bool Square::FallOut() {
-    Item* piece = item.Get();
-    if (!piece) return false;
-    LevelManager& level = Level();
-    Square* target = GetNeighborBottom();
-    if (!target) return false;
-    // Pieces fall straight through holes in the outline.
-    while (target && target->IsNone()) target = level.GetSquare(col, target->row + 1);
-    if (!target || !target->CanGoInto() || target->item) return false;
-    piece->CheckNeedToFall(target);
-    return true;
-}
-
 void Square::DestroyBlock() {
     if (type == SquareTypes::UNDESTROYABLE) return;
     LevelManager& level = Level();

@@ -50,8 +50,6 @@ public:
     // The same into a caller's buffer, for the board-wide search.
     void FindMatchesAround(FindSeparating separating, int matches, std::vector<Item*>& collection);
 
-    // One gravity step for this cell's piece; whether it moved.
-    bool FallOut();
     // One hit on the cell and its obstacle neighbours.
     void DestroyBlock();
 
