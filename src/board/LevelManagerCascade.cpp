@@ -112,7 +112,7 @@ Routine LevelManager::FallingDown() {
             for (int row = maxRows - 1; row >= 0; --row) {
                 Square* s = GetSquare(col, row);
                 if (!s || s->IsNone()) continue;
-                if (Item* piece = s->Piece(); piece && piece->GetNearEmptySquares()) nearEmptySquareDetected = true;
+                if (Item* piece = s->Piece(); piece && piece->GetNearEmptySquares(*this)) nearEmptySquareDetected = true;
             }
         }
         if (!destroyAnyway.empty()) nearEmptySquareDetected = true;

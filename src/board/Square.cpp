@@ -56,11 +56,6 @@ std::vector<Square*> Square::GetAllNeghbors() const {
     return found;
 }
 
-bool Square::CanGoInto() const {
-    return type == SquareTypes::EMPTY || type == SquareTypes::BLOCK || type == SquareTypes::WIREBLOCK ||
-           type == SquareTypes::DOUBLEBLOCK;
-}
-
 bool Square::IsHaveSolidAbove() const {
     for (int r = row; r >= 0; --r) {
         const Square* s = Level().GetSquare(col, r);

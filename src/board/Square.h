@@ -35,7 +35,10 @@ public:
     std::vector<Square*> GetAllNeghbors() const;
 
     bool IsNone() const { return type == SquareTypes::NONE; }
-    bool CanGoInto() const;
+    bool CanGoInto() const {
+        return type == SquareTypes::EMPTY || type == SquareTypes::BLOCK || type == SquareTypes::WIREBLOCK ||
+               type == SquareTypes::DOUBLEBLOCK;
+    }
     bool CanGoOut() const { return type != SquareTypes::WIREBLOCK; }
     bool IsHaveDestroybleObstacle() const { return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::THRIVING; }
     bool IsHaveSolidAbove() const;
