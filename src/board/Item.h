@@ -112,7 +112,8 @@ public:
     // Falling.
     void CheckNeedToFall(Square* target);
     void StartFalling();
-    bool GetNearEmptySquares();
+    // Slides the piece down a diagonal whose side and target are free; whether it slid.
+    bool GetNearEmptySquares(const LevelManager& level);
 
     Square* Cell() const { return square.Get(); }
     // The picture the piece shows for its kind and colour.

@@ -63,8 +63,7 @@ Routine Item::FallingCor(Handle<Square> target, bool animate) {
     justCreatedItem = false;
 }
 
-bool Item::GetNearEmptySquares() {
-    LevelManager& level = Level();
+bool Item::GetNearEmptySquares(const LevelManager& level) {
     Square* cell = Cell();
     if (!cell) return false;
     bool slid = false;

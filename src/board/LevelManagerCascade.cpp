@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include <spdlog/spdlog.h>
 
@@ -13,6 +14,69 @@
 
 namespace sugarloop {
 
+namespace {
+// One cell as the fall sweep sees it: its piece and the cell that piece would drop into.
+struct FallCell {
+    Square* square = nullptr;
+    Item* piece = nullptr;
+    // Index of the first cell below that is not a hole, when a piece may go into it; else -1.
+    int landing = -1;
+};
+
+// Gravity steps for every piece: sweep after sweep, column by column, each from the bottom, a
+// piece drops one cell (through holes) into a free cell below it. The order decides which piece
+// lands where. Cells and pieces are read once: nothing but the moves changes them meanwhile, and
+// a move re-reads the cells it touched.
+void DropPieces(LevelManager& level) {
+    const int cols = level.maxCols, rows = level.maxRows;
+    std::vector<FallCell> cells(static_cast<size_t>(std::max(0, cols * rows)));
+    const auto at = [cols](int col, int row) { return static_cast<size_t>(col + row * cols); };
+    for (int col = 0; col < cols; ++col) {
+        for (int row = 0; row < rows; ++row) {
+            FallCell& cell = cells[at(col, row)];
+            cell.square = level.GetSquare(col, row);
+            if (!cell.square) continue;
+            cell.piece = cell.square->Piece();
+            if (row + 1 >= rows) continue;
+            int landingRow = row + 1;
+            const Square* target = level.GetSquare(col, landingRow, true);
+            // Pieces fall straight through holes in the outline.
+            while (target && target->IsNone()) {
+                landingRow = target->row + 1;
+                target = level.GetSquare(col, landingRow);
+            }
+            if (target && target->CanGoInto()) cell.landing = static_cast<int>(at(col, landingRow));
+        }
+    }
+    const auto reread = [&](const Square* square) {
+        if (!square || square->col < 0 || square->col >= cols || square->row < 0 || square->row >= rows) return;
+        FallCell& cell = cells[at(square->col, square->row)];
+        if (cell.square == square) cell.piece = square->Piece();
+    };
+    // A sweep that moves nothing leaves the board as the remaining ones would.
+    bool moved = true;
+    for (int sweep = 0; sweep < 20 && moved; ++sweep) {
+        moved = false;
+        for (int col = 0; col < cols; ++col) {
+            for (int row = rows - 1; row >= 0; --row) {
+                FallCell& cell = cells[at(col, row)];
+                if (!cell.piece || cell.landing < 0) continue;
+                FallCell& landing = cells[static_cast<size_t>(cell.landing)];
+                if (landing.piece) continue;
+                Item* piece = cell.piece;
+                const Square* old = piece->Cell();
+                piece->CheckNeedToFall(landing.square);
+                cell.piece = cell.square->Piece();
+                landing.piece = landing.square->Piece();
+                reread(old);
+                moved = true;
+            }
+        }
+    }
+}
+}  // namespace
+
+
 Routine LevelManager::FallingDown() {
     nearEmptySquareDetected = false;
     combo = 0;
@@ -24,16 +88,7 @@ Routine LevelManager::FallingDown() {
         co_await MatchPass();
         while (!IsAllDestoyFinished()) co_await WaitSeconds{0.1f};
 
-        // A sweep that moves nothing leaves the board as the remaining ones would.
-        bool moved = true;
-        for (int sweep = 0; sweep < 20 && moved; ++sweep) {
-            moved = false;
-            for (int col = 0; col < maxCols; ++col) {
-                for (int row = maxRows - 1; row >= 0; --row) {
-                    if (Square* s = GetSquare(col, row)) moved = s->FallOut() || moved;
-                }
-            }
-        }
+        DropPieces(*this);
         if (!nearEmptySquareDetected) co_await WaitSeconds{0.2f};
 
         CheckIngredient();
@@ -57,7 +112,7 @@ Routine LevelManager::FallingDown() {
             for (int row = maxRows - 1; row >= 0; --row) {
                 Square* s = GetSquare(col, row);
                 if (!s || s->IsNone()) continue;
-                if (Item* piece = s->Piece(); piece && piece->GetNearEmptySquares()) nearEmptySquareDetected = true;
+                if (Item* piece = s->Piece(); piece && piece->GetNearEmptySquares(*this)) nearEmptySquareDetected = true;
             }
         }
         if (!destroyAnyway.empty()) nearEmptySquareDetected = true;

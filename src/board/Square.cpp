@@ -56,11 +56,6 @@ std::vector<Square*> Square::GetAllNeghbors() const {
     return found;
 }
 
-bool Square::CanGoInto() const {
-    return type == SquareTypes::EMPTY || type == SquareTypes::BLOCK || type == SquareTypes::WIREBLOCK ||
-           type == SquareTypes::DOUBLEBLOCK;
-}
-
 bool Square::IsHaveSolidAbove() const {
     for (int r = row; r >= 0; --r) {
         const Square* s = Level().GetSquare(col, r);
@@ -115,19 +110,6 @@ std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matc
     std::vector<Item*> collection;
     FindMatchesAround(separating, matches, collection);
     return collection;
-}
-
-bool Square::FallOut() {
-    Item* piece = item.Get();
-    if (!piece) return false;
-    LevelManager& level = Level();
-    Square* target = GetNeighborBottom();
-    if (!target) return false;
-    // Pieces fall straight through holes in the outline.
-    while (target && target->IsNone()) target = level.GetSquare(col, target->row + 1);
-    if (!target || !target->CanGoInto() || target->item) return false;
-    piece->CheckNeedToFall(target);
-    return true;
 }
 
 void Square::DestroyBlock() {

@@ -35,7 +35,10 @@ public:
     std::vector<Square*> GetAllNeghbors() const;
 
     bool IsNone() const { return type == SquareTypes::NONE; }
-    bool CanGoInto() const;
+    bool CanGoInto() const {
+        return type == SquareTypes::EMPTY || type == SquareTypes::BLOCK || type == SquareTypes::WIREBLOCK ||
+               type == SquareTypes::DOUBLEBLOCK;
+    }
     bool CanGoOut() const { return type != SquareTypes::WIREBLOCK; }
     bool IsHaveDestroybleObstacle() const { return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::THRIVING; }
     bool IsHaveSolidAbove() const;
@@ -50,8 +53,6 @@ public:
     // The same into a caller's buffer, for the board-wide search.
     void FindMatchesAround(FindSeparating separating, int matches, std::vector<Item*>& collection);
 
-    // One gravity step for this cell's piece; whether it moved.
-    bool FallOut();
     // One hit on the cell and its obstacle neighbours.
     void DestroyBlock();
 
