@@ -205,11 +205,11 @@ void GameObject::Remember(const void* type, void* component) const {
     nextLookup = static_cast<uint8_t>((nextLookup + 1) % lookups.size());
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, Collider2D* collider) {
     Component* c = component.get();
     c->owner = this;
     c->home = &world();
-    if (auto* collider = dynamic_cast<Collider2D*>(c)) {
+    if (collider) {
         colliders.push_back(collider);
         world().AddColliderObject(this);
     }

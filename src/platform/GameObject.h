@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Component.h"
@@ -67,7 +68,10 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component));
+        // Known when the type is: a collider includes its header, so the cast is complete there.
+        Collider2D* collider = nullptr;
+        if constexpr (std::is_base_of_v<Collider2D, T>) collider = &ref;
+        Attach(std::move(component), collider);
         return ref;
     }
     // Components never leave their object before it goes, so the first one of a type stays the
@@ -119,7 +123,7 @@ private:
         void* component = nullptr;
     };
     void Remember(const void* type, void* component) const;
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, Collider2D* collider);
     void ActivateHierarchy(bool becameActive);
     void CollectSubtree(std::vector<GameObject*>& out);
 
