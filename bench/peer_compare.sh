@@ -123,7 +123,11 @@ idle_cpu() {
 }
 
 # A first run of each fills the caches (disk, rasters) the way a player's earlier launches would.
+# Ours also opens the board once, so its how-to-play panel, shown on the first visit only, is not
+# what the first idle run measures.
 ours software ours --quit-after 2
+wait "$pid" || fail "our game failed" "$work/ours.err"
+ours default ours --level 1 --quit-after 2
 wait "$pid" || fail "our game failed" "$work/ours.err"
 if [ -n "$peer" ]; then
   launch software peer "$peer_dir" "$peer"
