@@ -54,6 +54,7 @@ std::optional<WavFile> WavFile::Open(const std::filesystem::path& file, std::str
             // A file cut short plays what it holds, whole sample frames only.
             const uint32_t frame = static_cast<uint32_t>(wav.channels * wav.bits / 8);
             wav.dataBytes = std::min<uint32_t>(size, static_cast<uint32_t>(std::max<std::streamoff>(present, 0))) / frame * frame;
+            wav.announcedBytes = size;
             wav.Rewind();
             return wav;
         } else {

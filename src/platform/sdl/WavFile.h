@@ -22,6 +22,8 @@ public:
     int Rate() const { return rate; }
     // The bytes of samples in the file.
     uint32_t DataBytes() const { return dataBytes; }
+    // Whether the file holds all the samples its header announces: false when it was cut short.
+    bool Complete() const { return dataBytes == announcedBytes; }
 
     // Up to `bytes` bytes of samples from where the last read stopped: fewer only at the end.
     size_t Read(void* into, size_t bytes);
@@ -34,6 +36,7 @@ private:
     std::ifstream in;
     std::streamoff dataStart = 0;
     uint32_t dataBytes = 0;
+    uint32_t announcedBytes = 0;
     uint32_t readBytes = 0;
     int bits = 0;
     int channels = 0;
