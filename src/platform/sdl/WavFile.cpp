@@ -17,6 +17,9 @@ bool ReadBytes(std::ifstream& in, unsigned char* into, std::streamsize count) {
 
 std::optional<WavFile> WavFile::Open(const std::filesystem::path& file, std::string& error) {
     WavFile wav;
+    constexpr size_t bufferBytes = 64 * 1024;
+    wav.buffer = std::make_unique<char[]>(bufferBytes);
+    wav.in.rdbuf()->pubsetbuf(wav.buffer.get(), bufferBytes);
     wav.in.open(file, std::ios::binary);
     if (!wav.in) {
         error = "cannot open " + file.string();

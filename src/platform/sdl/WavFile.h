@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,9 @@ public:
 private:
     WavFile() = default;
 
+    // Before `in`, which reads through it: music streamed a block at a time from the device's
+    // thread then asks the system for its file seldom.
+    std::unique_ptr<char[]> buffer;
     std::ifstream in;
     std::streamoff dataStart = 0;
     uint32_t dataBytes = 0;
