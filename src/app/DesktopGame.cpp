@@ -164,7 +164,7 @@ int DesktopGame::Run() {
             world.SetPrefs(&*prefs);
         },
         [&] {
-            audio.emplace(world.resources.Root() / "sounds");
+            audio.emplace(world.resources.Root() / "sounds", DataDirectory::Cache() / "music");
             if (notes) {
                 notes->PassOnTo(&*audio);
             } else {

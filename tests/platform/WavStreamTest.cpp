@@ -2,32 +2,15 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/WavStream.h"
 #include "services/ScratchFolder.h"
+#include "support/WavBytes.h"
 
 namespace sugarloop {
 namespace {
-
-std::string Le(uint32_t value, int bytes) {
-    std::string text;
-    for (int i = 0; i < bytes; ++i) text += static_cast<char>(value >> (8 * i) & 0xff);
-    return text;
-}
-
-// A mono 16-bit PCM file with a chunk the reader should step over before the samples.
-std::string Wav(int rate, const std::vector<int16_t>& samples, uint16_t formatTag = 1) {
-    std::string data(samples.size() * 2, '\0');
-    std::memcpy(data.data(), samples.data(), data.size());
-    const std::string fmt = "fmt " + Le(16, 4) + Le(formatTag, 2) + Le(1, 2) + Le(static_cast<uint32_t>(rate), 4) +
-                            Le(static_cast<uint32_t>(rate) * 2, 4) + Le(2, 2) + Le(16, 2);
-    const std::string list = "LIST" + Le(3, 4) + "abc" + std::string(1, '\0');
-    const std::string body = "WAVE" + fmt + list + "data" + Le(static_cast<uint32_t>(data.size()), 4) + data;
-    return "RIFF" + Le(static_cast<uint32_t>(body.size()), 4) + body;
-}
 
 class WavStreamTest : public testing::Test {
 protected:
@@ -38,14 +21,26 @@ protected:
 
 TEST_F(WavStreamTest, AClipAtTheOutputRateReadsBackSampleForSample) {
     const std::vector<int16_t> samples{0, 1200, -1200, 32767, -32768, 7};
-    const auto read = WavStream::ReadAll(scratch.Write("clip.wav", Wav(44100, samples)), 44100, error);
+    const auto read = WavStream::ReadAll(scratch.Write("clip.wav", WavBytes(44100, samples)), 44100, error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(*read, samples);
 }
 
+TEST_F(WavStreamTest, ALoopAtTheOutputRateComesRoundSampleForSample) {
+    const auto file = scratch.Write("loop.wav", WavBytes(44100, {5, -6, 7, -8}));
+    auto looped = WavStream::Open(file, 44100, true, error);
+    ASSERT_TRUE(looped) << error;
+    EXPECT_EQ(looped->Length(), 4u);
+    std::vector<int16_t> block(10);
+    ASSERT_EQ(looped->Fill(block), block.size());
+    EXPECT_EQ(block, (std::vector<int16_t>{5, -6, 7, -8, 5, -6, 7, -8, 5, -6}));
+    ASSERT_EQ(looped->Fill(block), block.size());
+    EXPECT_EQ(block, (std::vector<int16_t>{7, -8, 5, -6, 7, -8, 5, -6, 7, -8}));
+}
+
 TEST_F(WavStreamTest, MusicAtHalfTheRateComesOutTwiceAsLongAndALoopNeverEnds) {
     const std::vector<int16_t> tone(2205, 8000);
-    const auto file = scratch.Write("music.wav", Wav(22050, tone));
+    const auto file = scratch.Write("music.wav", WavBytes(22050, tone));
     const auto once = WavStream::ReadAll(file, 44100, error);
     ASSERT_TRUE(once) << error;
     EXPECT_EQ(once->size(), 4410u);
@@ -58,7 +53,7 @@ TEST_F(WavStreamTest, MusicAtHalfTheRateComesOutTwiceAsLongAndALoopNeverEnds) {
 }
 
 TEST_F(WavStreamTest, DamagedFilesAreRefusedWithTheirReason) {
-    const std::string good = Wav(44100, {1, 2, 3, 4});
+    const std::string good = WavBytes(44100, {1, 2, 3, 4});
     struct Case {
         const char* name;
         std::string bytes;
@@ -67,7 +62,7 @@ TEST_F(WavStreamTest, DamagedFilesAreRefusedWithTheirReason) {
     const std::vector<Case> cases{
         {"empty", "", "not a WAV file"},
         {"text", "hello, this is not a sound at all", "not a WAV file"},
-        {"compressed", Wav(44100, {1, 2}, 2), "no 8- or 16-bit PCM"},
+        {"compressed", WavBytes(44100, {1, 2}, 2), "no 8- or 16-bit PCM"},
         {"no samples", good.substr(0, good.find("data")), "no format or no samples"},
         {"data cut to nothing", good.substr(0, good.find("data") + 8), "holds no samples"},
     };
@@ -81,7 +76,7 @@ TEST_F(WavStreamTest, DamagedFilesAreRefusedWithTheirReason) {
 }
 
 TEST_F(WavStreamTest, AFileCutShortPlaysTheWholeSamplesItHolds) {
-    const std::string whole = Wav(44100, {100, 200, 300, 400});
+    const std::string whole = WavBytes(44100, {100, 200, 300, 400});
     const auto read = WavStream::ReadAll(scratch.Write("cut.wav", whole.substr(0, whole.size() - 1)), 44100, error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(*read, (std::vector<int16_t>{100, 200, 300}));

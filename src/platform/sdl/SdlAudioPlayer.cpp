@@ -31,7 +31,8 @@ private:
 };
 }  // namespace
 
-SdlAudioPlayer::SdlAudioPlayer(std::filesystem::path folder) : folder(std::move(folder)) {
+SdlAudioPlayer::SdlAudioPlayer(std::filesystem::path folder, std::filesystem::path musicCacheFolder)
+    : folder(std::move(folder)), musicCache(std::move(musicCacheFolder)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         spdlog::warn("no sound: {}", SDL_GetError());
         return;
@@ -56,6 +57,7 @@ SdlAudioPlayer::SdlAudioPlayer(std::filesystem::path folder) : folder(std::move(
 }
 
 SdlAudioPlayer::~SdlAudioPlayer() {
+    quitting.request_stop();
     if (device == 0) return;
     SDL_CloseAudioDevice(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -100,16 +102,35 @@ void SdlAudioPlayer::PlayMusic(std::string_view clip, bool loop) {
     }
     StopMusic();
     if (!IsClipName(clip)) return;
+    const std::filesystem::path track = FileFor(clip);
     std::string error;
-    std::optional<WavStream> stream = WavStream::Open(FileFor(clip), rate, loop, error);
+    std::optional<WavStream> stream;
+    if (const std::optional<std::filesystem::path> converted = musicCache.Find(track, rate)) {
+        stream = WavStream::Open(*converted, rate, loop, error);
+    }
     if (!stream) {
-        spdlog::warn("no music \"{}\": {}", clip, error);
-        return;
+        stream = WavStream::Open(track, rate, loop, error);
+        if (!stream) {
+            spdlog::warn("no music \"{}\": {}", clip, error);
+            return;
+        }
+        KeepConverted(track);
     }
     const DeviceLock lock(device);
     music = std::move(stream);
     musicClip = clip;
     mixer.PlayMusic([this](std::span<int16_t> out) { return music->Fill(out); });
+}
+
+void SdlAudioPlayer::KeepConverted(const std::filesystem::path& track) {
+    // A cache that cannot be written is not tried again and again.
+    if (!musicCache.Keeps() || !offeredToCache.insert(track).second) return;
+    if (!converter) converter.emplace();
+    converter->Post([this, track, stop = quitting.get_token()] {
+        // Behind the game: its frames come first.
+        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+        musicCache.Store(track, rate, stop);
+    });
 }
 
 void SdlAudioPlayer::StopMusic() {

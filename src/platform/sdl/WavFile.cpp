@@ -17,6 +17,9 @@ bool ReadBytes(std::ifstream& in, unsigned char* into, std::streamsize count) {
 
 std::optional<WavFile> WavFile::Open(const std::filesystem::path& file, std::string& error) {
     WavFile wav;
+    constexpr size_t bufferBytes = 64 * 1024;
+    wav.buffer = std::make_unique<char[]>(bufferBytes);
+    wav.in.rdbuf()->pubsetbuf(wav.buffer.get(), bufferBytes);
     wav.in.open(file, std::ios::binary);
     if (!wav.in) {
         error = "cannot open " + file.string();
@@ -54,6 +57,7 @@ std::optional<WavFile> WavFile::Open(const std::filesystem::path& file, std::str
             // A file cut short plays what it holds, whole sample frames only.
             const uint32_t frame = static_cast<uint32_t>(wav.channels * wav.bits / 8);
             wav.dataBytes = std::min<uint32_t>(size, static_cast<uint32_t>(std::max<std::streamoff>(present, 0))) / frame * frame;
+            wav.announcedBytes = size;
             wav.Rewind();
             return wav;
         } else {

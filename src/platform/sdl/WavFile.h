@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     int Rate() const { return rate; }
     // The bytes of samples in the file.
     uint32_t DataBytes() const { return dataBytes; }
+    // Whether the file holds all the samples its header announces: false when it was cut short.
+    bool Complete() const { return dataBytes == announcedBytes; }
 
     // Up to `bytes` bytes of samples from where the last read stopped: fewer only at the end.
     size_t Read(void* into, size_t bytes);
@@ -31,9 +34,13 @@ public:
 private:
     WavFile() = default;
 
+    // Before `in`, which reads through it: music streamed a block at a time from the device's
+    // thread then asks the system for its file seldom.
+    std::unique_ptr<char[]> buffer;
     std::ifstream in;
     std::streamoff dataStart = 0;
     uint32_t dataBytes = 0;
+    uint32_t announcedBytes = 0;
     uint32_t readBytes = 0;
     int bits = 0;
     int channels = 0;

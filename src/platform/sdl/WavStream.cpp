@@ -15,6 +15,12 @@ std::optional<WavStream> WavStream::Open(const std::filesystem::path& file, int 
         error = file.string() + " holds no samples";
         return std::nullopt;
     }
+    const uint64_t frames = wav->DataBytes() / static_cast<uint32_t>(wav->Channels() * wav->BitsPerSample() / 8);
+    const auto length = static_cast<size_t>(frames * static_cast<uint64_t>(outputRate) / static_cast<uint64_t>(wav->Rate()));
+    // Samples already as the mixer takes them are copied, without a converter's buffers.
+    if (wav->BitsPerSample() == 16 && wav->Channels() == 1 && wav->Rate() == outputRate && SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+        return WavStream(std::move(*wav), nullptr, loop, length);
+    }
     const SDL_AudioFormat format = wav->BitsPerSample() == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     SDL_AudioStream* converter =
         SDL_NewAudioStream(format, static_cast<Uint8>(wav->Channels()), wav->Rate(), AUDIO_S16SYS, 1, outputRate);
@@ -22,8 +28,6 @@ std::optional<WavStream> WavStream::Open(const std::filesystem::path& file, int 
         error = file.string() + ": " + SDL_GetError();
         return std::nullopt;
     }
-    const uint64_t frames = wav->DataBytes() / static_cast<uint32_t>(wav->Channels() * wav->BitsPerSample() / 8);
-    const auto length = static_cast<size_t>(frames * static_cast<uint64_t>(outputRate) / static_cast<uint64_t>(wav->Rate()));
     return WavStream(std::move(*wav), converter, loop, length);
 }
 
@@ -41,11 +45,11 @@ std::optional<std::vector<int16_t>> WavStream::ReadAll(const std::filesystem::pa
 }
 
 WavStream::WavStream(WavFile file, SDL_AudioStream* converter, bool loop, size_t length)
-    : file(std::move(file)), converter(converter), loop(loop), samplesLeft(length) {}
+    : file(std::move(file)), converter(converter), loop(loop), length(length), samplesLeft(length) {}
 
 WavStream::WavStream(WavStream&& other) noexcept
     : file(std::move(other.file)), converter(std::exchange(other.converter, nullptr)), loop(other.loop), ended(other.ended),
-      samplesLeft(other.samplesLeft) {}
+      length(other.length), samplesLeft(other.samplesLeft) {}
 
 WavStream& WavStream::operator=(WavStream&& other) noexcept {
     if (this == &other) return *this;
@@ -54,6 +58,7 @@ WavStream& WavStream::operator=(WavStream&& other) noexcept {
     converter = std::exchange(other.converter, nullptr);
     loop = other.loop;
     ended = other.ended;
+    length = other.length;
     samplesLeft = other.samplesLeft;
     return *this;
 }
@@ -83,13 +88,36 @@ bool WavStream::Feed() {
 
 size_t WavStream::Fill(std::span<int16_t> out) {
     if (!loop) out = out.first(std::min<size_t>(out.size(), samplesLeft));
+    const size_t samples = converter ? Convert(out) : Copy(out);
+    samplesLeft -= std::min<size_t>(samplesLeft, samples);
+    return samples;
+}
+
+size_t WavStream::Convert(std::span<int16_t> out) {
     const int wanted = static_cast<int>(out.size_bytes());
     while (SDL_AudioStreamAvailable(converter) < wanted && Feed()) {
     }
     const int got = SDL_AudioStreamGet(converter, out.data(), wanted);
-    const size_t samples = got > 0 ? static_cast<size_t>(got) / sizeof(int16_t) : 0;
-    samplesLeft -= std::min<size_t>(samplesLeft, samples);
-    return samples;
+    return got > 0 ? static_cast<size_t>(got) / sizeof(int16_t) : 0;
+}
+
+size_t WavStream::Copy(std::span<int16_t> out) {
+    size_t filled = 0;
+    // A file emptied since it was opened must not keep a loop rewinding for ever.
+    bool rewound = false;
+    while (filled < out.size()) {
+        const size_t got = file.Read(out.data() + filled, (out.size() - filled) * sizeof(int16_t)) / sizeof(int16_t);
+        filled += got;
+        if (got > 0) {
+            rewound = false;
+        } else if (loop && !rewound) {
+            file.Rewind();
+            rewound = true;
+        } else {
+            break;
+        }
+    }
+    return filled;
 }
 
 }  // namespace sugarloop
