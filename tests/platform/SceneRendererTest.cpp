@@ -196,6 +196,26 @@ TEST_F(SceneRendererTest, RedrawingWhatChangedGivesTheWholeFrame) {
     }
 }
 
+TEST_F(SceneRendererTest, AreasDrawnOverTheSteadyPicturesGiveTheWholeFrame) {
+    // A piece pulsing over pictures that stay as they are, long enough for those to be kept
+    // drawn, then one of them changing under it.
+    Open(360, 640);
+    SpriteRenderer& back = Sprite("blue", {-1, 0}, 0, 0);
+    Sprite("split", {0.3f, 0.5f}, 0, 1).gameObject().localRotation = 200;
+    Sprite("green", {0.4f, -0.3f}, 0, 2).color.a = 0.4f;
+    SpriteRenderer& piece = Sprite("split", {-0.2f, 0.1f}, 0, 3);
+    renderer->Draw(world);
+    renderer->Present();
+    for (int frame = 0; frame < 40; ++frame) {
+        piece.width = piece.height = 2 + 0.05f * static_cast<float>(frame % 7);
+        if (frame == 30) back.gameObject().localPosition.x += 0.3f;
+        renderer->Draw(world);
+        renderer->Present();
+        const std::vector<uint32_t> updated = Frame();
+        EXPECT_TRUE(updated == DrawnFresh({})) << "frame " << frame;
+    }
+}
+
 TEST_F(SceneRendererTest, PicturesOfEqualOrderStackAsTheirObjectsWereMade) {
     Open(360, 640);
     // Made first but placed under an object made later: still drawn first, so under it.
