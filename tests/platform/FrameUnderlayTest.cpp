@@ -45,9 +45,14 @@ TEST(FrameUnderlayTest, WhatItHoldsLastsUntilOneOfItsCommandsChanges) {
     EXPECT_EQ(8u, underlay.Due()) << "more stayed the same";
     underlay.Note(4);
     EXPECT_EQ(0u, underlay.Held()) << "a command it held changed";
-    underlay.Made(5);
+    // The rest of that run, then a whole run without a change below 8.
+    for (size_t same : Frames(2 * run - 1, 8)) underlay.Note(same);
+    EXPECT_EQ(4u, underlay.Due()) << "not again what changed while it held it";
+    underlay.Made(4);
     underlay.Drop();
     EXPECT_EQ(0u, underlay.Held());
+    for (size_t same : Frames(run, 8)) underlay.Note(same);
+    EXPECT_EQ(8u, underlay.Due()) << "afresh once dropped";
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ bool FrameComposer::Compose(std::vector<DrawCommand>& commands, PixelRect conten
     if (keep == Keeper::Canvas) SDL_SetRenderTarget(renderer, canvas);
     for (const PixelRect& area : areas) Paint(area.Intersection(output), content, commands, keep == Keeper::Window);
     if (const size_t steady = underlay.Due(); keep == Keeper::Window && steady > 0 && underlay.Begin(width, height)) {
-        Paint(content, content, std::span(commands).first(steady), false);
+        // What it holds already lies under the commands it takes in.
+        const size_t held = underlay.Held();
+        Paint(content, content, std::span(commands).subspan(held, steady - held), false);
         underlay.Made(steady);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

@@ -12,7 +12,12 @@ FrameUnderlay::~FrameUnderlay() {
 }
 
 void FrameUnderlay::Note(size_t same) {
-    if (same < held) Drop();
+    if (same < held) {
+        // Taken in again, they would soon change again, each time costing the whole of it anew.
+        held = 0;
+        streak = 0;
+        most = same;
+    }
     // Counted over runs of frames, so a change long ago does not hold back what is steady now.
     if (streak == steadyFrames) streak = 0;
     steady = streak == 0 ? same : std::min(steady, same);
@@ -21,7 +26,8 @@ void FrameUnderlay::Note(size_t same) {
 
 size_t FrameUnderlay::Due() const {
     // One command alone is the opaque picture under everything: a copy of it is what it gives.
-    return !unable && streak >= steadyFrames && steady > held && steady > 1 ? steady : 0;
+    const size_t due = std::min(steady, most);
+    return !unable && streak >= steadyFrames && due > held && due > 1 ? due : 0;
 }
 
 bool FrameUnderlay::Begin(int width, int height) {
@@ -29,6 +35,7 @@ bool FrameUnderlay::Begin(int width, int height) {
     if (texture && (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w != width || h != height)) {
         SDL_DestroyTexture(texture);
         texture = nullptr;
+        held = 0;
     }
     if (!texture) {
         // Blends into a texture of the window's format give the pixels they give on the window.
@@ -62,6 +69,7 @@ void FrameUnderlay::CopyTo(PixelRect area) const {
 void FrameUnderlay::Drop() {
     held = 0;
     streak = 0;
+    most = SIZE_MAX;
 }
 
 }  // namespace sugarloop

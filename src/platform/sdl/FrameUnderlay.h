@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/sdl/PixelRect.h"
 
@@ -23,17 +24,21 @@ public:
     // How many of the frame's first commands it holds; none: 0.
     size_t Held() const { return held; }
     // A frame that drew areas again, whose first `same` commands are those of the frame before.
+    // When some it held changed, it holds nothing, and no longer takes in those from the first
+    // that changed on (the pieces of a board in play) until it is dropped.
     void Note(size_t same);
-    // How many first commands to draw into it now: those that stayed the same through the last
+    // How many first commands it should hold now: those that stayed the same through the last
     // frames that changed, when they are more than it holds; 0 for none.
     size_t Due() const;
     // Makes the renderer draw into it, as large as the window's `width`×`height`; false when it
-    // cannot (it is not tried again). The caller draws the `count` first commands, then calls Made.
+    // cannot (it is not tried again). The caller draws the commands from Held() to the count
+    // Due() gave over what it holds, then calls Made with that count.
     bool Begin(int width, int height);
     void Made(size_t count);
     // Copies its `area` to where the renderer draws.
     void CopyTo(PixelRect area) const;
-    // What it holds is no longer what the frame draws (a frame drawn whole, pictures let go).
+    // What it holds is no longer what the frame draws (a frame drawn whole, pictures let go):
+    // it starts afresh.
     void Drop();
 
     // The changing frames whose steady first commands are kept when they are more than it holds.
@@ -44,6 +49,8 @@ private:
     SDL_Texture* texture = nullptr;
     bool unable = false;
     size_t held = 0;
+    // The most first commands it takes in: fewer once some it held changed.
+    size_t most = SIZE_MAX;
     // The changing frames of this run, and the fewest first commands they kept the same.
     int streak = 0;
     size_t steady = 0;
