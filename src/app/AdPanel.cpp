@@ -47,25 +47,25 @@ AdPanel& AdPanel::Build(World& world, GameObject& canvas, LocalAdvertising& sdk)
     GameObject& frame = Node(world, "Frame", card, {0.5f, 0.5f}, 620, 800);
     frame.AddComponent<Image>("panel");
     GameObject& tag = Node(world, "Tag", frame, {0, 0}, 76, 44);
-    tag.localPosition = {100, headerY, 0};
+    tag.SetLocalPosition({100, headerY, 0});
     tag.AddComponent<Image>().color = {1, 0.82f, 0.2f, 1};
     tag.AddComponent<Text>("AD", 30).color = {0.25f, 0.12f, 0.3f, 1};
     // Beside the tag, as far from the card's right edge as the tag is from its left.
     panel.title = &Label(world, "Marked", frame, {0, 0}, "ADVERTISEMENT", 28);
-    panel.title->gameObject().localPosition = {362, headerY, 0};
+    panel.title->gameObject().SetLocalPosition({362, headerY, 0});
     panel.title->gameObject().GetComponent<RectTransform>()->sizeDelta = {392, 48, 0};
     GameObject& art = Node(world, "Art", frame, {0.5f, 0.5f}, 500, 333);
-    art.localPosition = {0, -95, 0};
+    art.SetLocalPosition({0, -95, 0});
     art.AddComponent<Image>("ad_art");
     Text& message = Label(world, "Message", frame, {0.5f, 0.5f}, "Sweet deals in the Sugarloop shop!", 40);
     message.wrap = true;
-    message.gameObject().localPosition = {0, 132, 0};
+    message.gameObject().SetLocalPosition({0, 132, 0});
     message.gameObject().GetComponent<RectTransform>()->sizeDelta = {520, 110, 0};
     panel.countdown = &Label(world, "Countdown", frame, {0.5f, 0.5f}, "", 30);
-    panel.countdown->gameObject().localPosition = {0, 212, 0};
+    panel.countdown->gameObject().SetLocalPosition({0, 212, 0});
 
     GameObject& close = Node(world, "Close", frame, {0.5f, 0.5f}, 280, 100);
-    close.localPosition = {0, 305, 0};
+    close.SetLocalPosition({0, 305, 0});
     close.AddComponent<Image>("button_green");
     close.AddComponent<Button>([&sdk] { sdk.Close(); });
     Label(world, "Label", close, {0.5f, 0.5f}, "Close", 40).gameObject().GetComponent<RectTransform>()->sizeDelta = {240, 80, 0};

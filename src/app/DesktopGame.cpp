@@ -64,7 +64,7 @@ void DesktopGame::FitCamera(const BoardScene& scene) {
     // whichever level is played.
     constexpr float margin = 0.6f;
     constexpr int widestBoard = 9;
-    scene.camera->minimumWidth = static_cast<float>(widestBoard) * scene.level->squareWidth * scene.gameField->localScale.x + margin;
+    scene.camera->minimumWidth = static_cast<float>(widestBoard) * scene.level->squareWidth * scene.gameField->localScale().x + margin;
 }
 
 void DesktopGame::AddBackground(World& world) {

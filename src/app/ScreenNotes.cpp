@@ -29,7 +29,7 @@ bool ScreenNotes::Write(const std::filesystem::path& file) const {
             std::replace(line.begin(), line.end(), '\n', ' ');
             out << "text " << object->Path() << ' ' << line << '\n';
         }
-        const float scale = object->localScale.x;
+        const float scale = object->localScale().x;
         const auto* image = object->GetComponent<Image>();
         if (std::abs(scale - 1) > 0.01f && (text || image)) out << fmt::format("scale {} {:.2f}\n", object->Path(), scale);
     }

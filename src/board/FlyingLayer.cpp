@@ -24,7 +24,7 @@ void FlyingLayer::FixedUpdate() {
     velocity.y -= gravity * dt;
     GameObject& o = gameObject();
     o.SetPosition(o.Position() + velocity * dt);
-    o.localRotation += spin * dt;
+    o.SetLocalRotation(o.localRotation() + spin * dt);
 }
 
 }  // namespace sugarloop

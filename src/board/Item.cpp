@@ -1,6 +1,7 @@
 #include "board/Item.h"
 
 #include <algorithm>
+#include <array>
 
 #include "board/Square.h"
 #include "level/LevelManager.h"
@@ -38,12 +39,12 @@ void Item::Start() {
         if (GameObject* marker = world().resources.Instantiate("Prefabs/5sec", world())) {
             marker->name = "5sec";
             marker->SetParent(&gameObject());
-            marker->localScale = {2, 2, 1};
-            marker->localPosition = {};
+            marker->SetLocalScale({2, 2, 1});
+            marker->SetLocalPosition({});
         }
     }
-    xScale = gameObject().localScale.x;
-    yScale = gameObject().localScale.y;
+    xScale = gameObject().localScale().x;
+    yScale = gameObject().localScale().y;
 }
 
 bool Item::HasUpdateWork() const {
@@ -115,22 +116,26 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
     // Neighbours made in the same frame have no colour yet: counting their unset colour would
     // keep the first colour off the whole fill.
     const auto colourOf = [](const Square* s) { return s && s->Piece() && s->Piece()->coloured ? s->Piece() : nullptr; };
-    std::vector<int> excluded;
+    // Every new piece draws here: the colours are few, so they are counted in place.
+    std::array<bool, colourCount> excluded{};
+    const auto exclude = [&excluded](int colour) {
+        if (colour >= 0 && colour < colourCount) excluded[static_cast<size_t>(colour)] = true;
+    };
     if (c >= 2) {
-        if (Square* left = level.GetSquare(c - 1, r); colourOf(left) && left->CanGoInto()) excluded.push_back(left->Piece()->COLOR);
+        if (Square* left = level.GetSquare(c - 1, r); colourOf(left) && left->CanGoInto()) exclude(left->Piece()->COLOR);
     }
     if (c < level.maxCols - 1) {
-        if (Square* right = level.GetSquare(c + 1, r); colourOf(right) && right->CanGoOut()) excluded.push_back(right->Piece()->COLOR);
+        if (Square* right = level.GetSquare(c + 1, r); colourOf(right) && right->CanGoOut()) exclude(right->Piece()->COLOR);
     }
-    if (Square* below = level.GetSquare(c, r + 1); colourOf(below) && below->CanGoOut()) excluded.push_back(below->Piece()->COLOR);
+    if (Square* below = level.GetSquare(c, r + 1); colourOf(below) && below->CanGoOut()) exclude(below->Piece()->COLOR);
 
-    std::vector<int> candidates;
+    std::array<int, colourCount> candidates{};
+    int candidateCount = 0;
     for (int i = 0; i < colorLimit; ++i) {
-        if (i != exceptColor && std::find(excluded.begin(), excluded.end(), i) == excluded.end()) candidates.push_back(i);
+        if (i != exceptColor && !excluded[static_cast<size_t>(i)]) candidates[static_cast<size_t>(candidateCount++)] = i;
     }
     Random& random = world().random;
-    const int drawn = candidates.empty() ? random.Range(0, colorLimit)
-                                         : candidates[static_cast<size_t>(random.Range(0, static_cast<int>(candidates.size())))];
+    const int drawn = candidateCount == 0 ? random.Range(0, colorLimit) : candidates[static_cast<size_t>(random.Range(0, candidateCount))];
     if (drawn < static_cast<int>(items.size())) sprRenderer->sprite = items[static_cast<size_t>(drawn)];
 
     if (nextType == ItemsTypes::VERTICAL_STRIPPED || nextType == ItemsTypes::HORIZONTAL_STRIPPED ||
@@ -191,7 +196,7 @@ Routine Item::IdlePulse() {
             yScale -= step;
             if (xScale >= startWidth) shrinking = true;
         }
-        gameObject().localScale = {xScale, yScale, 1};
+        gameObject().SetLocalScale({xScale, yScale, 1});
     }
 }
 

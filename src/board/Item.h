@@ -26,6 +26,8 @@ public:
     // a level's colour limit asks.
     static constexpr int colourCount = 6;
 
+    Item() : Component(UpdateOnly{}) {}
+
     // Pictures, shared by every piece (scene content).
     std::span<const std::string> items;
     std::span<const StripedItem> stripedItems;

@@ -48,7 +48,7 @@ Routine Item::DestroyCor(bool showScore, bool explEffect) {
             PlayDestroyAnimation("destroy");
             if (GameObject* explosion = level.GetExplFromPool()) {
                 if (auto* relay = explosion->GetComponent<ItemAnimEvents>()) relay->item = this;
-                explosion->localScale = {0.5f, 0.5f, 1};
+                explosion->SetLocalScale({0.5f, 0.5f, 1});
                 explosion->SetPosition(gameObject().Position());
                 if (auto* animator = explosion->GetComponent<Animator>()) {
                     animator->SetInteger("color", COLOR);

@@ -53,7 +53,7 @@ GameObject* LevelManager::ShowEffect(const std::string& path, Vector3 position, 
 
 void LevelManager::StrippedShow(GameObject& obj, bool horrizontal) {
     if (GameObject* flash = ShowEffect(stripesEffect, obj.Position(), 1)) {
-        if (!horrizontal) flash->localRotation = 90;
+        if (!horrizontal) flash->SetLocalRotation(90);
     }
 }
 

@@ -24,7 +24,7 @@ void Square::Start() {
     if (!wantsIngredients) return;
     if (GameObject* arrow = world().resources.Instantiate("Prefabs/arrow_ingredients", world())) {
         arrow->SetParent(&gameObject());
-        arrow->localPosition = {0, -0.8f, 0};
+        arrow->SetLocalPosition({0, -0.8f, 0});
     }
 }
 
@@ -77,7 +77,7 @@ Item* Square::GenItem(bool falling) {
     GameObject* object = world().resources.Instantiate(Level().itemPrefab, world());
     if (!object) return nullptr;
     Item* piece = object->GetComponent<Item>();
-    object->localScale = {0.6f, 0.6f, 1};
+    object->SetLocalScale({0.6f, 0.6f, 1});
     piece->square = this;
     object->SetParent(gameObject().Parent());
     Vector3 position = gameObject().Position() + Vector3{0, 0, -0.2f};

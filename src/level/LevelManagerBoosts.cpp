@@ -61,7 +61,7 @@ bool LevelManager::ApplyArmedBoosterTo(Item* piece) {
     GameObject* effect = w.resources.Instantiate(bomb ? "Prefabs/Effects/bomb" : "Prefabs/Effects/random_color_item", w);
     if (effect) {
         effect->SetPosition(piece->gameObject().Position());
-        effect->localRotation = piece->gameObject().TotalRotation();
+        effect->SetLocalRotation(piece->gameObject().TotalRotation());
         if (auto* picture = effect->GetComponent<SpriteRenderer>()) picture->sortingOrder = 4;
         if (auto* boost = effect->GetComponent<BoostAnimation>()) boost->square = piece->Cell();
     }

@@ -13,7 +13,7 @@ GameObject* AddLayer(World& world, const std::string& prefab, GameObject& cell, 
     GameObject* layer = world.resources.Instantiate(prefab, world);
     if (!layer) return nullptr;
     layer->SetParent(&cell);
-    layer->localPosition = {0, 0, -towardsViewer};
+    layer->SetLocalPosition({0, 0, -towardsViewer});
     return layer;
 }
 
@@ -53,7 +53,7 @@ void LevelManager::CreateSquare(int col, int row, bool chessColor) {
     GameObject* object = w.resources.Instantiate(squarePrefab, w);
     if (!object) return;
     object->SetParent(GameField);
-    object->localPosition = firstSquarePosition + Vector3{col * squareWidth, -row * squareHeight, 0};
+    object->SetLocalPosition(firstSquarePosition + Vector3{col * squareWidth, -row * squareHeight, 0});
     auto* picture = object->GetComponent<SpriteRenderer>();
     if (chessColor && picture) picture->sprite = squareSprite1;
     Square* square = object->GetComponent<Square>();
@@ -131,7 +131,7 @@ void LevelManager::AnimateField(Vector3 pos) {
     clip.length = 1;
     clip.events.push_back({1, "EndAnimGamField"});
     animation->AddClip("appear", std::move(clip));
-    GameField->localPosition = {pos.x + 15, y, GameField->localPosition.z};
+    GameField->SetLocalPosition({pos.x + 15, y, GameField->localPosition().z});
     animation->Play("appear");
 }
 
@@ -149,7 +149,7 @@ void LevelManager::GenerateOutline() {
 
 GameObject& LevelManager::CreateOutline(Square* square) {
     GameObject& piece = world().CreateObject("outline", &square->gameObject());
-    piece.localPosition = {};
+    piece.SetLocalPosition({});
     // The frame pictures are drawn on a box a little larger than the cell, so that the band can
     // straddle the cell's edge: the cell's own picture never shows outside the frame.
     constexpr float pictureToCell = 148.0f / 128.0f;
@@ -169,8 +169,8 @@ void LevelManager::SetOutline(int col, int row, float zRot) {
     const auto place = [&](const std::string& picture, float rotation, Vector3 offset) {
         GameObject& piece = CreateOutline(square);
         piece.GetComponent<SpriteRenderer>()->sprite = picture;
-        piece.localRotation = rotation;
-        piece.localPosition = offset;
+        piece.SetLocalRotation(rotation);
+        piece.SetLocalPosition(offset);
     };
     const bool border = col == 0 || row == 0 || col == maxCols - 1 || row == maxRows - 1;
     // A straight piece's band runs along the middle of its picture: half a cell out, it lies on

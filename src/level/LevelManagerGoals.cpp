@@ -25,7 +25,7 @@ GameObject* Icon(const Handle<GameObject>& panel, int k) {
 }
 
 void PlaceIcon(GameObject* icon, float x) {
-    if (icon) icon->localPosition.x = x;
+    if (icon) icon->SetLocalPosition({x, icon->localPosition().y, icon->localPosition().z});
 }
 
 void ShowIcon(GameObject* icon, bool shown) {
@@ -121,7 +121,7 @@ void LevelManager::CheckCollectedTarget(GameObject* obj) {
     const auto launch = [&](const std::string& sprite, float scale, int slot) {
         GameObject& copy = w.CreateObject("FlyingTarget");
         copy.SetPosition(obj->Position());
-        copy.localScale = {scale, scale, 1};
+        copy.SetLocalScale({scale, scale, 1});
         auto& picture = copy.AddComponent<SpriteRenderer>(sprite, 1);
         picture.sortingLayer = SpriteRenderer::uiLayer;
         if (const auto* original = obj->GetComponent<SpriteRenderer>()) {
@@ -136,17 +136,17 @@ void LevelManager::CheckCollectedTarget(GameObject* obj) {
             if (piece->currentType == ItemsTypes::INGREDIENT && k < 2 &&
                 piece->COLOR == static_cast<int>(ingrTarget[static_cast<size_t>(k)]) + Item::ingredientColorBase) {
                 const auto* picture = piece->sprRenderer;
-                launch(picture ? picture->sprite : std::string(), 0.5f * obj->localScale.x, k);
+                launch(picture ? picture->sprite : std::string(), 0.5f * obj->localScale().x, k);
             } else if (piece->currentType == ItemsTypes::NONE && piece->COLOR + 1 == static_cast<int>(collectItems[static_cast<size_t>(k)]) &&
                        target == Target::COLLECT) {
                 launch(piece->COLOR < static_cast<int>(piece->items.size()) ? piece->items[static_cast<size_t>(piece->COLOR)] : std::string(),
-                       0.5f * obj->localScale.x, k);
+                       0.5f * obj->localScale().x, k);
             }
         }
     }
     if (TargetBlocks > 0 && obj->GetComponent<Square>()) {
         const auto* picture = obj->GetComponent<SpriteRenderer>();
-        launch(picture ? picture->sprite : std::string(), obj->localScale.x, 0);
+        launch(picture ? picture->sprite : std::string(), obj->localScale().x, 0);
     }
 }
 
@@ -175,7 +175,7 @@ Routine LevelManager::StartAnimateIngredient(Handle<GameObject> item, int i) {
         if (previous >= 0.5f) break;
         const float d = static_cast<float>(w.clock.time - start) * speed;
         copy->SetPosition({x.Evaluate(d), y.Evaluate(d), 0});
-        copy->localRotation += 1000 * w.clock.deltaTime;
+        copy->SetLocalRotation(copy->localRotation() + 1000 * w.clock.deltaTime);
         previous = d;
     }
     int& count = ingrCountTarget[static_cast<size_t>(i)];
@@ -236,7 +236,7 @@ void LevelManager::PopupScore(int value, Vector3 pos, int color) {
         popup->SetParent(layer);
         popup->SetPosition(pos);
     }
-    popup->localScale = {1 / 1.5f, 1 / 1.5f, 1};
+    popup->SetLocalScale({1 / 1.5f, 1 / 1.5f, 1});
     w.Destroy(popup, 0.3f);
 }
 

@@ -131,7 +131,7 @@ void LevelManager::PrepareGame() {
     ingrCountTarget.fill(0);
     TargetBlocks = 0;
     EnableMap(false);
-    if (GameField) GameField->localPosition = {};
+    if (GameField) GameField->SetLocalPosition({});
     firstSquarePosition = {};
     squaresArray.assign(static_cast<size_t>(maxRows * maxCols), nullptr);
     LoadLevel();
@@ -164,10 +164,11 @@ void LevelManager::EnableMap(bool enable) {
             else if (aspect == 1.25f) size = 4.9f;
             else if (aspect >= 1.9f && aspect <= 2.2f) size = 7.85f;
             camera->orthographicSize = size;
-            camera->gameObject().localPosition.x = 0;
+            GameObject& eye = camera->gameObject();
+            eye.SetLocalPosition({0, eye.localPosition().y, eye.localPosition().z});
         } else {
             camera->orthographicSize = 6.02f;
-            camera->gameObject().localPosition = {0, 0, -10};
+            camera->gameObject().SetLocalPosition({0, 0, -10});
         }
     }
     if (GameField) {
@@ -212,6 +213,8 @@ void LevelManager::Update() {
         return;
     }
     if (GameStatus != GameState::Playing) return;
+    // Most frames have no press or release: they need no camera and no hit test.
+    if (!w.input.GetMouseButtonDown() && !w.input.GetMouseButtonUp()) return;
     const Camera* camera = w.MainCamera();
     if (!camera) return;
     const auto pieceUnderPointer = [&]() -> Item* {

@@ -17,9 +17,10 @@ bool Animation::Play(std::string_view name) {
 }
 
 void Animation::Apply() {
-    Vector3& p = gameObject().localPosition;
+    Vector3 p = gameObject().localPosition();
     if (playing->x) p.x = playing->x->Evaluate(time);
     if (playing->y) p.y = playing->y->Evaluate(time);
+    gameObject().SetLocalPosition(p);
 }
 
 void Animation::Update() {

@@ -7,12 +7,25 @@
 
 namespace sugarloop {
 
+namespace {
+template <typename Counts>
+auto FindCount(Counts& counts, std::string_view name) {
+    return std::find_if(counts.begin(), counts.end(), [name](const auto& c) { return c.first == name; });
+}
+}  // namespace
+
 void Animator::Awake() {
     if (controller && !controller->EntryClip().empty()) SetTrigger(controller->EntryClip());
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
-    ++triggers[std::string(trigger)];
+    const auto counted = FindCount(triggers, trigger);
+    if (counted != triggers.end()) {
+        ++counted->second;
+    } else {
+        if (triggers.empty()) triggers.reserve(4);
+        triggers.emplace_back(std::string(trigger), 1);
+    }
     if (!controller) return;
     if (const AnimationClip* next = controller->Clip(trigger)) {
         clip = next;
@@ -33,8 +46,8 @@ int Animator::GetInteger(std::string_view name) const {
 }
 
 int Animator::TriggerCount(std::string_view trigger) const {
-    auto it = triggers.find(trigger);
-    return it == triggers.end() ? 0 : it->second;
+    const auto counted = FindCount(triggers, trigger);
+    return counted == triggers.end() ? 0 : counted->second;
 }
 
 float Animator::NormalizedTime() const {
@@ -51,7 +64,8 @@ void Animator::Update() {
     // Events are sent one at a time: a handler may start another clip.
     const AnimationClip* playing = clip;
     while (clip == playing && nextEvent < playing->events.size() && playing->events[nextEvent].time <= clipTime) {
-        const std::string message = playing->events[nextEvent++].message;
+        // The clip is the controller's, which outlives its animators: the name holds while it is sent.
+        const std::string& message = playing->events[nextEvent++].message;
         gameObject().SendMessage(message);
     }
     if (clip == playing && clipTime >= playing->length) {

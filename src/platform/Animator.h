@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/AnimationClip.h"
 #include "platform/AnimatorController.h"
@@ -14,7 +16,7 @@ namespace sugarloop {
 // object's components. Bools and ints are kept for the renderer and for tests.
 class Animator : public Component {
 public:
-    explicit Animator(const AnimatorController* controller = nullptr) : controller(controller) {}
+    explicit Animator(const AnimatorController* controller = nullptr) : Component(UpdateOnly{}), controller(controller) {}
 
     void SetTrigger(std::string_view trigger);
     void SetBool(std::string_view name, bool value) { bools[std::string(name)] = value; }
@@ -40,7 +42,8 @@ private:
     size_t nextEvent = 0;
     std::map<std::string, bool, std::less<>> bools;
     std::map<std::string, int, std::less<>> ints;
-    std::map<std::string, int, std::less<>> triggers;
+    // How often each trigger was set: an animator sees only a few, so they are kept in a row.
+    std::vector<std::pair<std::string, int>> triggers;
 };
 
 }  // namespace sugarloop

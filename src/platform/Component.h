@@ -52,6 +52,10 @@ protected:
     // never lists it: one that is disabled would otherwise never be called to find out.
     struct DataOnly {};
     explicit Component(DataOnly) : started(true), hasFixedUpdate(false), hasUpdate(false), hasLateUpdate(false) {}
+    // One whose only frame hook is Update says so too: made by the hundred (pieces, their
+    // animators), it would otherwise join the other hooks' lists only to leave them.
+    struct UpdateOnly {};
+    explicit Component(UpdateOnly) : hasFixedUpdate(false), hasLateUpdate(false) {}
     // A component with nothing to do in Update for now leaves the frame's Update pass; when it
     // wakes it takes its old place in the frame order.
     void SetUpdateIdle(bool value);

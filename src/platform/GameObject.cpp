@@ -16,14 +16,6 @@ GameObject::GameObject(World& world, ObjectId id, std::string name) : name(std::
 GameObject::~GameObject() = default;
 
 namespace {
-// Where an object stands in the world, how large and how turned, found in one walk up the
-// hierarchy with the same arithmetic as Position, LossyScale and TotalRotation.
-struct Placement {
-    Vector3 position;
-    Vector3 scale;
-    float rotation;
-};
-
 // Most objects are not turned: the cosine of ±0 is exactly 1 and its sine the angle itself.
 void CosSin(float radians, float& c, float& s) {
     if (radians == 0) {
@@ -34,44 +26,62 @@ void CosSin(float radians, float& c, float& s) {
     c = std::cos(radians);
     s = std::sin(radians);
 }
-
-Placement PlacementOf(const GameObject& o) {
-    const GameObject* parent = o.Parent();
-    if (!parent) return {o.localPosition, o.localScale, o.localRotation + 0.0f};
-    const Placement p = PlacementOf(*parent);
-    float c, s;
-    CosSin(p.rotation * std::numbers::pi_v<float> / 180, c, s);
-    const Vector3 local = o.localPosition;
-    const Vector3 scaled{local.x * p.scale.x, local.y * p.scale.y, local.z * p.scale.z};
-    return {p.position + Vector3{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c, scaled.z},
-            {p.scale.x * o.localScale.x, p.scale.y * o.localScale.y, p.scale.z * o.localScale.z},
-            o.localRotation + p.rotation};
-}
 }  // namespace
 
-Vector3 GameObject::Position() const { return PlacementOf(*this).position; }
+// Each object's placement is made from its parent's in the same arithmetic as one walk up the
+// hierarchy would do, so a kept placement equals a fresh walk bit for bit.
+const GameObject::Placement& GameObject::WorldPlacement() const {
+    if (!placementStale) return placement;
+    if (!parent) {
+        placement = {local.position, local.scale, local.rotation + 0.0f};
+    } else {
+        const Placement& p = parent->WorldPlacement();
+        float c, s;
+        CosSin(p.rotation * std::numbers::pi_v<float> / 180, c, s);
+        const Vector3 at = local.position;
+        const Vector3 scaled{at.x * p.scale.x, at.y * p.scale.y, at.z * p.scale.z};
+        placement = {p.position + Vector3{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c, scaled.z},
+                     {p.scale.x * local.scale.x, p.scale.y * local.scale.y, p.scale.z * local.scale.z},
+                     local.rotation + p.rotation};
+    }
+    placementStale = false;
+    return placement;
+}
+
+void GameObject::PlacementMoved() {
+    if (placementStale) return;
+    placementStale = true;
+    for (GameObject* child : children) child->PlacementMoved();
+}
+
+void GameObject::SetLocalPosition(Vector3 position) {
+    local.position = position;
+    PlacementMoved();
+}
+
+void GameObject::SetLocalRotation(float degrees) {
+    local.rotation = degrees;
+    PlacementMoved();
+}
+
+void GameObject::SetLocalScale(Vector3 scale) {
+    local.scale = scale;
+    PlacementMoved();
+}
 
 void GameObject::SetPosition(Vector3 target) {
     if (!parent) {
-        localPosition = target;
+        SetLocalPosition(target);
         return;
     }
-    const Placement p = PlacementOf(*parent);
+    const Placement& p = parent->WorldPlacement();
     const Vector3 delta = target - p.position;
     float c, s;
     CosSin(-p.rotation * std::numbers::pi_v<float> / 180, c, s);
     const Vector3 unrotated{delta.x * c - delta.y * s, delta.x * s + delta.y * c, delta.z};
     auto divide = [](float v, float k) { return k == 0 ? 0 : v / k; };
-    localPosition = {divide(unrotated.x, p.scale.x), divide(unrotated.y, p.scale.y), divide(unrotated.z, p.scale.z)};
+    SetLocalPosition({divide(unrotated.x, p.scale.x), divide(unrotated.y, p.scale.y), divide(unrotated.z, p.scale.z)});
 }
-
-Vector3 GameObject::LossyScale() const {
-    if (!parent) return localScale;
-    const Vector3 p = parent->LossyScale();
-    return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
-}
-
-float GameObject::TotalRotation() const { return localRotation + (parent ? parent->TotalRotation() : 0); }
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent) {
@@ -128,6 +138,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     const bool wasActive = activeInHierarchy();
     if (parent) std::erase(parent->children, this);
     parent = newParent;
+    PlacementMoved();
     owner->HierarchyChanged();
     if (parent) parent->children.push_back(this);
     if (!wasActive && activeInHierarchy()) QueueUnstarted();
@@ -189,13 +200,27 @@ bool GameObject::SendMessage(std::string_view message) {
     return handled;
 }
 
+void GameObject::Remember(const void* type, void* component) const {
+    lookups[nextLookup] = {type, component};
+    nextLookup = static_cast<uint8_t>((nextLookup + 1) % lookups.size());
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner = this;
     c->home = &world();
-    if (auto* collider = dynamic_cast<Collider2D*>(c)) colliders.push_back(collider);
+    if (auto* collider = dynamic_cast<Collider2D*>(c)) {
+        colliders.push_back(collider);
+        world().AddColliderObject(this);
+    }
     c->placeOnObject = static_cast<uint32_t>(components.size());
+    // Room for a piece's few components at once, rather than growing one by one.
+    if (components.empty()) components.reserve(4);
     components.push_back(std::move(component));
+    // The new component may be the first of a type that was asked for and missing.
+    for (Lookup& known : lookups) {
+        if (!known.component) known.type = nullptr;
+    }
     world().unstarted.push_back({id, c, creationOrder});
     world().JoinHooks(*c, id, creationOrder);
     if (activeInHierarchy()) {

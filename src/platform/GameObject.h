@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,15 +33,19 @@ public:
     std::string name;
     std::string tag;
 
-    // Transform. Rotation is about the axis towards the viewer, in degrees.
-    Vector3 localPosition;
-    float localRotation = 0;
-    Vector3 localScale{1, 1, 1};
+    // Transform. Rotation is about the axis towards the viewer, in degrees. Changed only through
+    // the setters, so the world placement kept for this object and its descendants goes stale.
+    const Vector3& localPosition() const { return local.position; }
+    void SetLocalPosition(Vector3 position);
+    float localRotation() const { return local.rotation; }
+    void SetLocalRotation(float degrees);
+    const Vector3& localScale() const { return local.scale; }
+    void SetLocalScale(Vector3 scale);
 
-    Vector3 Position() const;
+    Vector3 Position() const { return WorldPlacement().position; }
     void SetPosition(Vector3 world);
-    Vector3 LossyScale() const;
-    float TotalRotation() const;
+    Vector3 LossyScale() const { return WorldPlacement().scale; }
+    float TotalRotation() const { return WorldPlacement().rotation; }
 
     // Active flags: own and in hierarchy.
     bool activeSelf() const { return active; }
@@ -64,12 +70,20 @@ public:
         Attach(std::move(component));
         return ref;
     }
+    // Components never leave their object before it goes, so the first one of a type stays the
+    // first: the answer is kept, and the cast chain walked once per type asked for.
     template <typename T>
     T* GetComponent() const {
-        for (auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        const void* type = &lookupKey<T>;
+        for (const Lookup& known : lookups) {
+            if (known.type == type) return static_cast<T*>(known.component);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (auto& c : components) {
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        }
+        Remember(type, found);
+        return found;
     }
     template <typename T>
     T* GetComponentInChildren() const {
@@ -87,6 +101,24 @@ public:
 
 private:
     friend class World;
+    // Where the object stands in the world, how large and how turned.
+    struct Placement {
+        Vector3 position;
+        Vector3 scale{1, 1, 1};
+        float rotation = 0;
+    };
+    // Kept until this object or an ancestor moves or changes parent; a stale object's
+    // descendants are all stale too, so marking stops at the first stale one.
+    const Placement& WorldPlacement() const;
+    void PlacementMoved();
+    // One address per component type, to tell the remembered look-ups apart without RTTI.
+    template <typename T>
+    static inline const char lookupKey = 0;
+    struct Lookup {
+        const void* type = nullptr;
+        void* component = nullptr;
+    };
+    void Remember(const void* type, void* component) const;
     void Attach(std::unique_ptr<Component> component);
     void ActivateHierarchy(bool becameActive);
     void CollectSubtree(std::vector<GameObject*>& out);
@@ -106,7 +138,14 @@ private:
     std::vector<Collider2D*> colliders;
     GameObject* parent = nullptr;
     std::vector<GameObject*> children;
+    Placement local;
+    mutable Placement placement;
+    mutable bool placementStale = true;
     std::vector<std::unique_ptr<Component>> components;
+    // The last few types asked for, found or not; a new component forgets the misses. Held in
+    // place: most objects are asked for one or two types, and a piece lives only seconds.
+    mutable std::array<Lookup, 4> lookups{};
+    mutable uint8_t nextLookup = 0;
 };
 
 }  // namespace sugarloop

@@ -33,7 +33,7 @@ Rect RectTransform::LocalRect() const {
     const float bottom = p.y + anchorMax.y * p.height;
     const float width = right - left + sizeDelta.x;
     const float height = bottom - top + sizeDelta.y;
-    const Vector3 offset = gameObject().localPosition;
+    const Vector3 offset = gameObject().localPosition();
     const float pivotX = left + pivot.x * (right - left) + offset.x;
     const float pivotY = top + pivot.y * (bottom - top) + offset.y;
     return {pivotX - pivot.x * width, pivotY - pivot.y * height, width, height};
@@ -43,7 +43,7 @@ RectTransform::Frame RectTransform::ChildFrame() const {
     const RectTransform* parent = ParentRect(gameObject());
     const Frame outer = parent ? parent->ChildFrame() : Frame{};
     const Rect r = LocalRect();
-    const Vector3 s = gameObject().localScale;
+    const Vector3 s = gameObject().localScale();
     const float sx = s.x * feedbackScale;
     const float sy = s.y * feedbackScale;
     // Scale about the pivot inside the parent's frame, then the parent's own mapping.

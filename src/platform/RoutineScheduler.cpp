@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include <spdlog/spdlog.h>
 
@@ -23,34 +24,39 @@ void SuspendCurrentRoutine(std::coroutine_handle<> leaf, WaitKind kind, float se
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& e : entries) {
-        if (e) e->root.destroy();
+        if (!e->finished) e->root.destroy();
     }
 }
 
 void RoutineScheduler::Start(Component* owner, std::string name, Routine routine) {
     auto handle = routine.Release();
     if (!handle) return;
-    entries.push_back(std::make_unique<Entry>(Entry{owner, std::move(name), handle, handle}));
+    entries.push_back(std::make_unique<Entry>(Entry{owner, std::move(name), handle, handle, ++started}));
     if (owner) ++owner->routinesRunning;
-    Resume(entries.size() - 1);
+    Resume(*entries.back());
 }
 
 void RoutineScheduler::Suspend(std::coroutine_handle<> leaf, WaitKind kind, float seconds) {
     current->leaf = leaf;
     current->wait = kind;
-    ++waiting[static_cast<size_t>(kind)];
     current->wakeTime = clock.time + seconds;
+    current->listed = true;
+    if (kind == WaitKind::Seconds) {
+        timers.push_back({current->wakeTime, current});
+        std::push_heap(timers.begin(), timers.end(), std::greater<>());
+    } else {
+        ready[static_cast<size_t>(kind)].push_back(current);
+    }
 }
 
-// Entries only move when compacted, which waits until no routine runs: the index holds throughout.
-void RoutineScheduler::Resume(size_t index) {
-    Entry& entry = *entries[index];
+// Entries only go when compacted, which waits until no routine runs: the entry holds throughout.
+void RoutineScheduler::Resume(Entry& entry) {
     RoutineScheduler* outerScheduler = activeScheduler;
     Entry* outerEntry = current;
     activeScheduler = this;
     current = &entry;
     entry.running = true;
-    ForgetWait(entry);
+    entry.wait = WaitKind::None;
     ++resumeDepth;
     entry.leaf.resume();
     --resumeDepth;
@@ -61,46 +67,46 @@ void RoutineScheduler::Resume(size_t index) {
     if (entry.root.done()) {
         auto error = entry.root.promise().error;
         if (!entry.stopRequested) Forget(entry);
-        Finish(index);
+        Finish(entry);
         if (error) std::rethrow_exception(error);
     } else if (entry.stopRequested) {
-        Finish(index);
+        Finish(entry);
     }
     if (resumeDepth == 0) Compact();
 }
 
-void RoutineScheduler::Finish(size_t index) {
-    ForgetWait(*entries[index]);
+void RoutineScheduler::Finish(Entry& entry) {
+    entry.wait = WaitKind::None;
     // Destroying the root frame also destroys any nested routine it is awaiting.
-    entries[index]->root.destroy();
-    entries[index].reset();
+    entry.root.destroy();
+    entry.finished = true;
+    if (!entry.listed) ++reclaimable;
 }
 
-void RoutineScheduler::ForgetWait(Entry& entry) {
-    if (entry.wait != WaitKind::None) --waiting[static_cast<size_t>(entry.wait)];
-    entry.wait = WaitKind::None;
+void RoutineScheduler::Unlist(Entry& entry) {
+    entry.listed = false;
+    if (entry.finished) ++reclaimable;
 }
 
 void RoutineScheduler::Forget(Entry& entry) {
     if (entry.owner) --entry.owner->routinesRunning;
 }
 
-void RoutineScheduler::RequestStop(size_t index) {
-    Entry& e = *entries[index];
-    if (e.stopRequested) return;
+void RoutineScheduler::RequestStop(Entry& e) {
+    if (e.stopRequested || e.finished) return;
     Forget(e);
     // A routine cannot be destroyed while its own code runs; it goes when it next suspends.
     if (e.running) {
         e.stopRequested = true;
     } else {
-        Finish(index);
+        Finish(e);
     }
 }
 
 void RoutineScheduler::Stop(const Component* owner, std::string_view name) {
     if (owner && owner->routinesRunning == 0) return;
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i] && entries[i]->owner == owner && entries[i]->name == name) RequestStop(i);
+        if (entries[i]->owner == owner && entries[i]->name == name) RequestStop(*entries[i]);
     }
     if (resumeDepth == 0) Compact();
 }
@@ -108,7 +114,7 @@ void RoutineScheduler::Stop(const Component* owner, std::string_view name) {
 void RoutineScheduler::StopAll(const Component* owner) {
     if (owner && owner->routinesRunning == 0) return;
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i] && entries[i]->owner == owner) RequestStop(i);
+        if (entries[i]->owner == owner) RequestStop(*entries[i]);
     }
     if (resumeDepth == 0) Compact();
 }
@@ -116,34 +122,69 @@ void RoutineScheduler::StopAll(const Component* owner) {
 bool RoutineScheduler::IsRunning(const Component* owner, std::string_view name) const {
     if (owner && owner->routinesRunning == 0) return false;
     return std::any_of(entries.begin(), entries.end(), [&](auto& e) {
-        return e && !e->stopRequested && e->owner == owner && e->name == name;
+        return !e->finished && !e->stopRequested && e->owner == owner && e->name == name;
     });
 }
 
 size_t RoutineScheduler::Count() const {
-    return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [](auto& e) { return e && !e->stopRequested; }));
+    return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [](auto& e) { return !e->finished && !e->stopRequested; }));
 }
 
-void RoutineScheduler::ResumeWaiting(WaitKind kind) {
-    // Most points of the frame have no routine waiting for them.
-    const bool secondsServed = kind == WaitKind::NextFrame && waiting[static_cast<size_t>(WaitKind::Seconds)] > 0;
-    if (waiting[static_cast<size_t>(kind)] == 0 && !secondsServed) return;
-    // Routines started while this pass runs have already run up to their first wait.
-    const size_t count = entries.size();
+void RoutineScheduler::CollectDue(WaitKind kind, std::vector<Entry*>& due) {
+    std::vector<Entry*>& waiting = ready[static_cast<size_t>(kind)];
+    due.swap(waiting);
+    // NextFrame also serves the seconds that have run out.
+    if (kind == WaitKind::NextFrame) {
+        while (!timers.empty() && timers.front().wakeTime <= clock.time) {
+            due.push_back(timers.front().entry);
+            std::pop_heap(timers.begin(), timers.end(), std::greater<>());
+            timers.pop_back();
+        }
+    }
+    const auto byStart = [](const Entry* a, const Entry* b) { return a->order < b->order; };
+    if (!std::is_sorted(due.begin(), due.end(), byStart)) std::sort(due.begin(), due.end(), byStart);
+}
+
+void RoutineScheduler::ResumeDue(WaitKind kind) {
+    std::vector<Entry*> due;
+    due.swap(spareDue);
+    CollectDue(kind, due);
+    // Routines that wait again, or start, while this pass runs are on the lists for the next one.
     ++resumeDepth;
-    for (size_t i = 0; i < count; ++i) {
-        Entry* e = entries[i].get();
-        if (!e || e->stopRequested || e->running) continue;
-        bool due = e->wait == kind;
-        if (kind == WaitKind::NextFrame && e->wait == WaitKind::Seconds) due = clock.time >= e->wakeTime;
-        if (due) Resume(i);
+    size_t next = 0;
+    try {
+        while (next < due.size()) {
+            Entry& e = *due[next++];
+            Unlist(e);
+            if (e.finished || e.stopRequested || e.running || e.wait == WaitKind::None) continue;
+            Resume(e);
+        }
+    } catch (...) {
+        // A routine that failed leaves the others waiting where they were.
+        for (size_t i = next; i < due.size(); ++i) {
+            Entry& e = *due[i];
+            if (e.finished || e.wait == WaitKind::None) {
+                Unlist(e);
+            } else if (e.wait == WaitKind::Seconds) {
+                timers.push_back({e.wakeTime, &e});
+                std::push_heap(timers.begin(), timers.end(), std::greater<>());
+            } else {
+                ready[static_cast<size_t>(e.wait)].push_back(&e);
+            }
+        }
+        --resumeDepth;
+        throw;
     }
     --resumeDepth;
+    due.clear();
+    spareDue.swap(due);
     if (resumeDepth == 0) Compact();
 }
 
 void RoutineScheduler::Compact() {
-    std::erase_if(entries, [](auto& e) { return !e; });
+    if (reclaimable == 0) return;
+    std::erase_if(entries, [](auto& e) { return e->finished && !e->listed; });
+    reclaimable = 0;
 }
 
 }  // namespace sugarloop

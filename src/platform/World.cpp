@@ -17,6 +17,8 @@ namespace {
 // The worlds made on this thread and not yet destroyed, oldest first.
 thread_local std::vector<World*> threadWorlds;
 std::atomic<size_t> localSlots{0};
+
+bool MadeBefore(const GameObject* a, const GameObject* b) { return a->CreationOrder() < b->CreationOrder(); }
 }  // namespace
 
 // The cosmetic stream is seeded apart from the rules' one; any fixed offset keeps them unrelated.
@@ -52,6 +54,7 @@ void World::TearDown() {
         }
     }
     objects.clear();
+    colliderObjects.clear();
     slots.clear();
 }
 
@@ -126,10 +129,11 @@ Camera* World::MainCamera() const {
 Collider2D* World::OverlapPoint(Vector3 point) const {
     Collider2D* best = nullptr;
     float bestZ = 0;
-    for (auto* o : objects) {
-        if (o->colliders.empty() || o->destroyPending || !o->activeInHierarchy()) continue;
+    for (auto* o : colliderObjects) {
+        if (o->destroyPending) continue;
         for (Collider2D* collider : o->colliders) {
-            if (!collider->enabled || !collider->OverlapPoint(point)) continue;
+            // The box is the cheap test: most colliders miss, and need no walk for the active flag.
+            if (!collider->enabled || !collider->OverlapPoint(point) || !o->activeInHierarchy()) continue;
             const float z = o->Position().z;  // nearer the viewer is smaller z
             if (!best || z < bestZ) {
                 best = collider;
@@ -138,6 +142,11 @@ Collider2D* World::OverlapPoint(Vector3 point) const {
         }
     }
     return best;
+}
+
+void World::AddColliderObject(GameObject* object) {
+    const auto at = std::lower_bound(colliderObjects.begin(), colliderObjects.end(), object, MadeBefore);
+    if (at == colliderObjects.end() || *at != object) colliderObjects.insert(at, object);
 }
 
 void World::JoinHooks(Component& c, ObjectId id, uint64_t objectOrder) {
@@ -292,10 +301,11 @@ void World::DestroyNow(GameObject* object) {
     HierarchyChanged();
     // `objects` is in creation order, so each leaving object is found by halving.
     for (GameObject* o : subtree) {
-        const auto at = std::lower_bound(objects.begin(), objects.end(), o, [](const GameObject* a, const GameObject* b) {
-            return a->creationOrder < b->creationOrder;
-        });
+        const auto at = std::lower_bound(objects.begin(), objects.end(), o, MadeBefore);
         if (at != objects.end() && *at == o) objects.erase(at);
+        if (o->colliders.empty()) continue;
+        const auto hit = std::lower_bound(colliderObjects.begin(), colliderObjects.end(), o, MadeBefore);
+        if (hit != colliderObjects.end() && *hit == o) colliderObjects.erase(hit);
     }
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         const ObjectId id = (*it)->Id();

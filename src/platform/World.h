@@ -198,6 +198,10 @@ private:
     std::vector<Slot> slots;
     std::vector<uint32_t> freeSlots;
     std::vector<GameObject*> objects;
+    // The objects with colliders, in creation order like `objects`: the hit test looks at these
+    // alone and breaks ties between equally near colliders as a walk of `objects` would.
+    std::vector<GameObject*> colliderObjects;
+    void AddColliderObject(GameObject* object);
     std::vector<ObjectId> pendingDestroys;
     std::vector<DelayedDestroy> delayedDestroys;
     double fixedTime = 0;

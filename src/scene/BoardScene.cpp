@@ -42,7 +42,7 @@ BoardScene BoardScene::Build(World& world) {
     BoardScene scene;
 
     GameObject& eye = world.CreateObject("Main Camera");
-    eye.localPosition = {0, 0, -10};
+    eye.SetLocalPosition({0, 0, -10});
     eye.tag = "MainCamera";
     scene.camera = &eye.AddComponent<Camera>();
     scene.camera->orthographicSize = 6.02f;
@@ -68,7 +68,7 @@ BoardScene BoardScene::Build(World& world) {
     map.SetActive(false);
     GameObject& board = world.CreateObject("Level");
     GameObject& field = world.CreateObject("GameField", &board);
-    field.localScale = {boardScale, boardScale, 1};
+    field.SetLocalScale({boardScale, boardScale, 1});
     field.AddComponent<Animation>();
     field.AddComponent<GameFieldAnim>();
     scene.gameField = &field;

@@ -102,8 +102,8 @@ void LeadboardManager::BoardData(const std::string& uname, const std::string& us
     if (Image* icon = entry->icon.Get(); icon && !picture.empty()) icon->sprite = picture;
     entry->fbID = fbUserId;
     made->SetParent(gameObject().Find("container"));
-    made->localScale = {1, 1, 1};
-    made->localPosition = leftPosition + Vector3{width * static_cast<float>(pValue), 0, 0};
+    made->SetLocalScale({1, 1, 1});
+    made->SetLocalPosition(leftPosition + Vector3{width * static_cast<float>(pValue), 0, 0});
     const SocialController* social = SocialController::Instance;
     const bool own = social && fbUserId == social->facebookUserId;
     if (!own && uscore == "0") made->SetActive(false);

@@ -62,7 +62,7 @@ Routine SocialController::LoadFriendsOnMap() {
     for (const FriendsOnMap& friendOnMap : reached) LoadFriedsMapData(friendOnMap.level, friendOnMap.fbID);
     const auto onMap = std::count_if(mapAvatars.begin(), mapAvatars.end(), [](const FacebookMapAvatars& placed) {
         const GameObject* avatar = Standing(placed);
-        return avatar && avatar->localPosition.x < RectTransform::ReferenceWidth;
+        return avatar && avatar->localPosition().x < RectTransform::ReferenceWidth;
     });
     spdlog::info("social: {} players on the map of {} who play", onMap, reached.size());
 }

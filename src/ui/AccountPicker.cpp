@@ -44,7 +44,7 @@ void AccountPicker::Show(const std::vector<SocialGraph::Account>& accounts, Answ
         if (GameObject* label = button.Find("Label")) {
             auto* area = label->GetComponent<RectTransform>();
             area->sizeDelta.x -= 80;
-            label->localPosition.x += 40;
+            label->SetLocalPosition({label->localPosition().x + 40, label->localPosition().y, label->localPosition().z});
         }
         GameObject& face = UiNode::Make(world(), "Picture", button, {0, 0.5f}, 76, 76, {48, 0, 0});
         Image& picture = UiNode::Picture(face, "");

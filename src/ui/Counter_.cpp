@@ -75,7 +75,7 @@ std::string Counter_::LimitText(const LevelManager& level) {
     GameObject& self = gameObject();
     SoundBase* sounds = SoundBase::Instance;
     if (level.limitType == LIMIT::TIME) {
-        self.localScale = {timeScale, timeScale, 1};
+        self.SetLocalScale({timeScale, timeScale, 1});
         const int minutes = level.Limit / 60;
         const int seconds = level.Limit - 60 * minutes;
         const bool warning = level.gameStatus() == GameState::Playing && level.Limit <= lowSeconds;
@@ -90,7 +90,7 @@ std::string Counter_::LimitText(const LevelManager& level) {
         std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
         return text;
     }
-    self.localScale = {1, 1, 1};
+    self.SetLocalScale({1, 1, 1});
     const bool warning = level.Limit < lowMoves;
     Warn(warning);
     if (warning && !alert && sounds) sounds->PlayOneShot(sounds->alert);

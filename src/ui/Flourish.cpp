@@ -11,7 +11,7 @@ namespace sugarloop {
 
 void Flourish::OnEnable() {
     age = 0;
-    gameObject().localScale = {popScale, popScale, 1};
+    gameObject().SetLocalScale({popScale, popScale, 1});
 }
 
 void Flourish::Update() {
@@ -20,7 +20,7 @@ void Flourish::Update() {
     // Eases out, overshooting a little below its size before it settles.
     const float eased = 1 - (1 - t) * (1 - t);
     const float scale = popScale + (1 - popScale) * eased - 0.08f * std::sin(t * std::numbers::pi_v<float>);
-    gameObject().localScale = {scale, scale, 1};
+    gameObject().SetLocalScale({scale, scale, 1});
     if (showSeconds > 0 && age >= showSeconds) gameObject().SetActive(false);
 }
 

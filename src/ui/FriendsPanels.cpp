@@ -67,7 +67,7 @@ LeadboardManager& FriendsPanels::BuildLeaderboard(World& world, GameObject& pane
     // Five entries 160 apart from the first at x = -250 span -250 … 390: drawn a little smaller and
     // moved left, they stand centred across the canvas.
     GameObject& container = UiNode::Make(world, "container", strip, centre, 0, 0, {-60, 0, 0});
-    container.localScale = {0.85f, 0.85f, 1};
+    container.SetLocalScale({0.85f, 0.85f, 1});
     auto& board = strip.AddComponent<LeadboardManager>(reachability);
     board.playerIconTemplate = LeaderboardEntry;
     GameObject& login = UiNode::TextButton(world, "FacebookButton", strip, {0, 40, 0}, "button_blue", "Log in",

@@ -199,7 +199,7 @@ namespace {
 // A banner over the middle of the board: a card with a title and a line under it.
 void Banner(World& world, GameObject& banner, const char* title, const char* line) {
     banner.AddComponent<RectTransform>(Vector3{0.5f, 0.5f, 0}, 620, 250);
-    banner.localPosition = {0, -40, 0};
+    banner.SetLocalPosition({0, -40, 0});
     UiNode::Picture(banner, "panel");
     // One line each, in boxes no taller than their type, clear of the card's border.
     UiNode::Label(UiNode::Make(world, "Title", banner, {0.5f, 0.5f}, 516, 80, {0, -30, 0}), title, 66);
@@ -215,7 +215,7 @@ void HudBuilder::BuildMoments(World& world, GameObject& canvas) {
         gratz->AddComponent<RectTransform>().Stretch();
         for (GameObject* word : gratz->Children()) {
             word->AddComponent<RectTransform>(Vector3{0.5f, 0.5f, 0}, 680, 170);
-            word->localPosition = {0, -60, 0};
+            word->SetLocalPosition({0, -60, 0});
             Text& label = UiNode::Label(*word, word->name + "!", 104);
             label.color = {1, 0.92f, 0.35f, 1};
             label.outlineColor = {0.45f, 0.1f, 0.35f, 1};

@@ -48,7 +48,8 @@ void LandscapeHud::Frame(Camera& camera, bool landscape, float canvasWidth) {
     // in the room left of the column.
     const World& w = world();
     const float canvasPerUnit = camera.PixelsPerUnit() * RectTransform::ReferenceHeight / static_cast<float>(w.screenHeight);
-    camera.gameObject().localPosition.x = (canvasWidth / 2 - BoardCentreX(canvasWidth)) / canvasPerUnit;
+    GameObject& eye = camera.gameObject();
+    eye.SetLocalPosition({(canvasWidth / 2 - BoardCentreX(canvasWidth)) / canvasPerUnit, eye.localPosition().y, eye.localPosition().z});
 }
 
 void LandscapeHud::Place(bool landscape, float canvasWidth) {
@@ -59,7 +60,7 @@ void LandscapeHud::Place(bool landscape, float canvasWidth) {
         GameObject* bar = canvas.Find(bars[k]);
         rects[k] = bar ? bar->GetComponent<RectTransform>() : nullptr;
         if (!rects[k]) return;
-        if (!recorded) portrait[k] = {rects[k]->anchorMin, bar->localPosition};
+        if (!recorded) portrait[k] = {rects[k]->anchorMin, bar->localPosition()};
     }
     recorded = true;
     // The column: both bars one above the other, the pair centred on the canvas's height.
@@ -70,7 +71,7 @@ void LandscapeHud::Place(bool landscape, float canvasWidth) {
     for (size_t k = 0; k < bars.size(); ++k) {
         const Placement& place = landscape ? column[k] : portrait[k];
         rects[k]->anchorMin = rects[k]->anchorMax = place.anchor;
-        rects[k]->gameObject().localPosition = place.centre;
+        rects[k]->gameObject().SetLocalPosition(place.centre);
     }
     // What is shown over the board stands over the board's middle.
     const float boardX = BoardCentreX(canvasWidth) / canvasWidth;

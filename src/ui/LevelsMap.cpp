@@ -28,7 +28,7 @@ namespace {
 GameObject& Place(World& world, std::string name, GameObject& parent, Vector3 anchor, Vector3 centre, float width, float height) {
     GameObject& object = world.CreateObject(std::move(name), &parent);
     object.AddComponent<RectTransform>(anchor, width, height);
-    object.localPosition = centre;
+    object.SetLocalPosition(centre);
     return object;
 }
 
@@ -133,7 +133,7 @@ void LevelsMap::Build() {
             // A side page overlaps its inner neighbour a little, so that no sliver of the view
             // shows between pages cut to whole pixels.
             tileRect.sizeDelta = {RectTransform::ReferenceWidth + (side != 0 ? seamOverlap : 0), pageHeight, 0};
-            tile.localPosition = {static_cast<float>(side) * RectTransform::ReferenceWidth - (side > 0 ? seamOverlap : 0), top, 0};
+            tile.SetLocalPosition({static_cast<float>(side) * RectTransform::ReferenceWidth - (side > 0 ? seamOverlap : 0), top, 0});
             tile.AddComponent<Image>(side == 0 ? backgroundSprite : sideSprite);
         }
     }
@@ -232,7 +232,7 @@ void LevelsMap::Reload() {
     const int highest = HighestUnlocked();
     if (GameObject* you = player.Get()) {
         // Leaning on the marker's left, away from its goal icon and clear of its stars.
-        you->localPosition = MarkerPoint(highest) + Vector3{-markerSize * 0.68f, -markerSize * 0.08f, 0};
+        you->SetLocalPosition(MarkerPoint(highest) + Vector3{-markerSize * 0.68f, -markerSize * 0.08f, 0});
     }
     PlayerPrefs& prefs = world().Prefs();
     if (Read(prefs, ProfileKeys::CurrentUnlockedLevel) != highest) {
@@ -262,7 +262,9 @@ void LevelsMap::CenterOnPlayer() {
 }
 
 void LevelsMap::ApplyOffset() {
-    if (GameObject* scrolled = content.Get()) scrolled->localPosition.y = scroller.Offset();
+    if (GameObject* scrolled = content.Get()) {
+        scrolled->SetLocalPosition({scrolled->localPosition().x, scroller.Offset(), scrolled->localPosition().z});
+    }
 }
 
 void LevelsMap::Update() {

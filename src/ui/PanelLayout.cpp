@@ -106,7 +106,7 @@ void PanelLayout::KeepInside(GameObject& panel) {
         if (!part->GetComponent<Text>()) fitX = fitY = std::min(fitX, fitY);
         rect->sizeDelta = {rect->sizeDelta.x - own.width * (1 - fitX), rect->sizeDelta.y - own.height * (1 - fitY), 0};
         const Vector3 move = Nudge(rect->LocalRect(), bounds);
-        part->localPosition = {part->localPosition.x + move.x, part->localPosition.y + move.y, part->localPosition.z};
+        part->SetLocalPosition({part->localPosition().x + move.x, part->localPosition().y + move.y, part->localPosition().z});
     }
 }
 

@@ -16,7 +16,7 @@ void Show(GameObject* object, bool shown) {
 }
 
 void Place(GameObject* icon, float x) {
-    if (icon) icon->localPosition.x = x;
+    if (icon) icon->SetLocalPosition({x, icon->localPosition().y, icon->localPosition().z});
 }
 
 void SetCount(GameObject* goal, std::string_view path, int count) {

@@ -29,7 +29,10 @@ void ScoreBarStars::Update() {
     const float width = bar->LocalRect().width - markerWidth;
     const int thresholds[] = {level->star1, level->star2};
     for (size_t k = 0; k < 2; ++k) {
-        if (GameObject* marker = stars[k].Get()) marker->localPosition.x = MarkerX(width, thresholds[k], level->star3);
+        if (GameObject* marker = stars[k].Get()) {
+            const Vector3 at = marker->localPosition();
+            marker->SetLocalPosition({MarkerX(width, thresholds[k], level->star3), at.y, at.z});
+        }
     }
 }
 

@@ -41,7 +41,7 @@ void ScorePopup::Place() {
     if (!camera) return;
     const float t = std::clamp(age / life, 0.0f, 1.0f);
     const Vector3 at = UICanvas::ScreenToCanvas(world(), camera->WorldToScreenPoint(worldPoint));
-    gameObject().localPosition = {at.x, at.y - rise * t, 0};
+    gameObject().SetLocalPosition({at.x, at.y - rise * t, 0});
     if (auto* label = gameObject().GetComponent<Text>()) label->color.a = 1 - t * t;
 }
 

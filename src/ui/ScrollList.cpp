@@ -69,7 +69,7 @@ void ScrollList::LayOut() {
     const float top = -viewHeight / 2 + rowHeight / 2;
     for (size_t i = 0; i < rows.size(); ++i) {
         const float y = top + rowHeight * static_cast<float>(i) + scroller.Offset();
-        rows[i]->localPosition.y = y;
+        rows[i]->SetLocalPosition({rows[i]->localPosition().x, y, rows[i]->localPosition().z});
         // Wholly inside, with a hair of slack for rounding.
         rows[i]->SetActive(std::abs(y) + rowHeight / 2 <= viewHeight / 2 + 0.5f);
     }

@@ -16,7 +16,7 @@ GameObject& UiNode::Make(World& world, std::string name, GameObject& parent, Vec
                          Vector3 offset) {
     GameObject& object = world.CreateObject(std::move(name), &parent);
     object.AddComponent<RectTransform>(anchor, width, height);
-    object.localPosition = offset;
+    object.SetLocalPosition(offset);
     return object;
 }
 

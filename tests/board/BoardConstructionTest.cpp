@@ -75,13 +75,13 @@ TEST(BoardConstruction, SlidesInFromTheRightAndStartsPlay) {
     ASSERT_TRUE(fixture.loaded);
     LevelManager& level = fixture.board.level();
     const float x = -9 / 2.75f;
-    EXPECT_NEAR(level.GameField->localPosition.x, x + 0.05f, 1e-3);
-    EXPECT_NEAR(level.GameField->localPosition.y, 9 / 2.75f, 1e-3);
+    EXPECT_NEAR(level.GameField->localPosition().x, x + 0.05f, 1e-3);
+    EXPECT_NEAR(level.GameField->localPosition().y, 9 / 2.75f, 1e-3);
     EXPECT_EQ(level.gameStatus(), GameState::Playing);
 
     HeadlessBoard again(1);
     ASSERT_TRUE(again.Load(OpenLevel(9, 9)));
-    EXPECT_NEAR(again.level().GameField->localPosition.x, x + 15, 0.5);
+    EXPECT_NEAR(again.level().GameField->localPosition().x, x + 15, 0.5);
     EXPECT_NE(again.level().gameStatus(), GameState::Playing);
 }
 

@@ -52,6 +52,42 @@ TEST(Routine, ResumesInFrameOrderAndStartOrder) {
     EXPECT_EQ(log, expected);
 }
 
+// Routines due in the same frame resume in the order they were started, whatever their waits:
+// seconds that ran out in between, the next frame, or a wait taken again; a stopped one never.
+TEST(Routine, DueRoutinesResumeInStartOrderWhateverTheyWaitFor) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still logs
+    World world;
+    auto& c = world.CreateObject("o").AddComponent<Recorder>(log);
+    auto& other = world.CreateObject("p").AddComponent<Component>();
+    world.Step(1.0f / 60);
+    log.clear();
+    auto seconds = [&](std::string tag, float wait) -> Routine {
+        co_await WaitSeconds{wait};
+        log.push_back(tag);
+        co_await WaitSeconds{wait};
+        log.push_back(tag + " again");
+    };
+    auto frames = [&](std::string tag) -> Routine {
+        for (int i = 0; i < 3; ++i) {
+            co_await NextFrame{};
+            log.push_back(tag);
+        }
+    };
+    c.StartCoroutine(seconds("late", 0.05f));
+    c.StartCoroutine(frames("frame"));
+    other.StartCoroutine("stopped", seconds("stopped", 0.01f));
+    c.StartCoroutine(seconds("soon", 0.01f));
+    other.StopCoroutine("stopped");
+    world.Step(0.1f);
+    world.Step(0.1f);
+    world.Step(0.1f);
+
+    std::erase_if(log, [](const std::string& entry) { return entry.starts_with("c:"); });
+    const std::vector<std::string> expected{"late", "frame", "soon", "late again", "frame", "soon again", "frame"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(world.routines.Count(), 0u);
+}
+
 TEST(Routine, StartRunsSynchronouslyUntilFirstWait) {
     std::vector<std::string> log;  // outlives the world, whose teardown still logs
     World world;

@@ -46,7 +46,7 @@ protected:
             << "<rect width=\"8\" height=\"16\" fill=\"#ff0000\"/><rect x=\"8\" width=\"8\" height=\"16\" fill=\"#0000ff\" "
             << "fill-opacity=\"0.6\"/><circle cx=\"4\" cy=\"3\" r=\"2\" fill=\"#00ff00\"/></svg>";
         GameObject& eye = world.CreateObject("Main Camera");
-        eye.localPosition = {0, 0, -10};
+        eye.SetLocalPosition({0, 0, -10});
         // 100 reference pixels per world unit.
         eye.AddComponent<Camera>().orthographicSize = 6.4f;
     }
@@ -61,7 +61,7 @@ protected:
 
     SpriteRenderer& Sprite(const char* sprite, Vector3 at, int layer, int order) {
         GameObject& object = world.CreateObject(sprite);
-        object.localPosition = at;
+        object.SetLocalPosition(at);
         auto& picture = object.AddComponent<SpriteRenderer>(sprite, order);
         picture.sortingLayer = layer;
         picture.width = picture.height = 2;
@@ -166,7 +166,7 @@ TEST_F(SceneRendererTest, RedrawingWhatChangedGivesTheWholeFrame) {
     SpriteRenderer& middle = Sprite("green", {-0.4f, 0.3f}, 0, 1);
     SpriteRenderer& front = Sprite("red", {1.2f, -1.1f}, 0, 2);
     SpriteRenderer& turned = Sprite("split", {0.3f, 2.05f}, 1, 0);
-    turned.gameObject().localRotation = 90;
+    turned.gameObject().SetLocalRotation(90);
     renderer->Draw(world);
     renderer->Present();
     struct Change {
@@ -175,14 +175,14 @@ TEST_F(SceneRendererTest, RedrawingWhatChangedGivesTheWholeFrame) {
     };
     const Change changes[] = {
         {"nothing", [] {}},
-        {"moved by a fraction", [&] { back.gameObject().localPosition.x += 0.013f; }},
-        {"moved over another", [&] { front.gameObject().localPosition = {-0.7f, 0.1f, 0}; }},
+        {"moved by a fraction", [&] { back.gameObject().SetLocalPosition(back.gameObject().localPosition() + Vector3{0.013f, 0, 0}); }},
+        {"moved over another", [&] { front.gameObject().SetLocalPosition({-0.7f, 0.1f, 0}); }},
         {"brought to the front", [&] { back.sortingOrder = 5; }},
         {"hidden", [&] { middle.enabled = false; }},
         {"faded", [&] { back.color.a = 0.4f; }},
         {"grown", [&] { turned.width = 2.37f; }},
-        {"turned on by a quarter", [&] { turned.gameObject().localRotation = 180; }},
-        {"turned by a little", [&] { turned.gameObject().localRotation = 200; }},
+        {"turned on by a quarter", [&] { turned.gameObject().SetLocalRotation(180); }},
+        {"turned by a little", [&] { turned.gameObject().SetLocalRotation(200); }},
         {"shown again", [&] { middle.enabled = true; }},
     };
     for (const Change& change : changes) {
@@ -227,7 +227,7 @@ TEST_F(SceneRendererTest, PicturesOfEqualOrderStackAsTheirObjectsWereMade) {
     SpriteRenderer& first = Sprite("red", {0, 0}, 0, 3);
     SpriteRenderer& second = Sprite("blue", {0, 0}, 0, 3);
     first.gameObject().SetParent(&second.gameObject());
-    first.gameObject().localPosition = {};
+    first.gameObject().SetLocalPosition({});
     renderer->Draw(world);
     EXPECT_EQ(blue, Pixel(180, 320));
     first.sortingOrder = 4;
@@ -256,8 +256,8 @@ TEST_F(SceneRendererTest, OnlyAFrameThatChangedIsPresented) {
         std::function<void()> make;
     };
     const Change changes[] = {
-        {"a piece moved by a pixel", [&] { piece.gameObject().localPosition.x += 0.02f; }},
-        {"a piece scaled", [&] { piece.gameObject().localScale = {0.95f, 1.05f, 1}; }},
+        {"a piece moved by a pixel", [&] { piece.gameObject().SetLocalPosition(piece.gameObject().localPosition() + Vector3{0.02f, 0, 0}); }},
+        {"a piece scaled", [&] { piece.gameObject().SetLocalScale({0.95f, 1.05f, 1}); }},
         {"a label's text", [&] { label.text = "Level 2"; }},
         {"a panel's shade", [&] { shade.color.a = 0.6f; }},
         {"a panel hidden with what is on it", [&] { panel.SetActive(false); }},
@@ -270,14 +270,14 @@ TEST_F(SceneRendererTest, OnlyAFrameThatChangedIsPresented) {
         EXPECT_FALSE(presented()) << "the frame after: " << change.what;
     }
     // A change undone before the frame is drawn leaves nothing new to show.
-    piece.gameObject().localPosition.x += 1;
-    piece.gameObject().localPosition.x -= 1;
+    piece.gameObject().SetLocalPosition(piece.gameObject().localPosition() + Vector3{1, 0, 0});
+    piece.gameObject().SetLocalPosition(piece.gameObject().localPosition() - Vector3{1, 0, 0});
     EXPECT_FALSE(presented());
 }
 
 TEST_F(SceneRendererTest, RastersAndLabelsFromTheDiskCacheDrawTheSameFrame) {
     Open(360, 640);
-    Sprite("split", {0.3f, 2.05f}, 1, 0).gameObject().localRotation = 90;
+    Sprite("split", {0.3f, 2.05f}, 1, 0).gameObject().SetLocalRotation(90);
     Sprite("split", {-1, 0}, 0, 0).width = 2.37f;
     Sprite("green", {1.2f, -1.1f}, 0, 2);
     GameObject& canvas = world.CreateObject("Canvas");
@@ -350,7 +350,7 @@ TEST_F(SceneRendererTest, WhatAnOpaquePictureHidesIsNeverRasterised) {
     EXPECT_TRUE(rasterised("blue"));
     EXPECT_FALSE(rasterised("red"));
     EXPECT_FALSE(rasterised("split"));
-    cover.gameObject().localPosition.x = 5;  // off the left half of the canvas
+    cover.gameObject().SetLocalPosition({5, cover.gameObject().localPosition().y, cover.gameObject().localPosition().z});  // off the left half of the canvas
     renderer->Draw(world);
     EXPECT_EQ(red, Pixel(150, 320));
     EXPECT_TRUE(rasterised("red")) << "seen once the cover has moved";
@@ -373,7 +373,7 @@ TEST_F(SceneRendererTest, FrameArtKeepsItsBorderOnABoxOfAnotherShape) {
     for (const Case& c : {Case{"tall", 128, 384, 4}, {"wide", 400, 96, 4}, {"square", 128, 128, 8}}) {
         GameObject& card = world.CreateObject(c.shape, &canvas);
         card.AddComponent<RectTransform>(Vector3{0, 0}, c.width, c.height);
-        card.localPosition = {360, 640, 0};  // window (180, 320)
+        card.SetLocalPosition({360, 640, 0});  // window (180, 320)
         card.AddComponent<Image>("frame");
         renderer->Draw(world);
         const int left = 180 - static_cast<int>(c.width / 4), top = 320 - static_cast<int>(c.height / 4);
@@ -392,7 +392,7 @@ TEST_P(QuarterTurnTest, LooksAsTheRendererTurnsIt) {
     Open(360, 640);
     SpriteRenderer& split = Sprite("split", {0, 2}, 0, 0);
     split.width = split.height = 1.93f;
-    split.gameObject().localRotation = GetParam();
+    split.gameObject().SetLocalRotation(GetParam());
     renderer->Draw(world);
     const std::vector<uint32_t> ours = Frame();
 

@@ -160,17 +160,17 @@ TEST(Scene, FindByNamePathAndTagSeesOnlyActiveObjects) {
 TEST(Scene, TransformsComposeThroughParents) {
     World world;
     auto& parent = world.CreateObject("p");
-    parent.localPosition = {1, 2, 0};
-    parent.localScale = {2, 2, 1};
+    parent.SetLocalPosition({1, 2, 0});
+    parent.SetLocalScale({2, 2, 1});
     auto& child = world.CreateObject("c", &parent);
-    child.localPosition = {1, 0, -0.2f};
+    child.SetLocalPosition({1, 0, -0.2f});
     EXPECT_FLOAT_EQ(child.Position().x, 3);
     EXPECT_FLOAT_EQ(child.Position().y, 2);
     EXPECT_FLOAT_EQ(child.Position().z, -0.2f);
     child.SetPosition({5, 4, 0});
-    EXPECT_FLOAT_EQ(child.localPosition.x, 2);
-    EXPECT_FLOAT_EQ(child.localPosition.y, 1);
-    parent.localRotation = 90;
+    EXPECT_FLOAT_EQ(child.localPosition().x, 2);
+    EXPECT_FLOAT_EQ(child.localPosition().y, 1);
+    parent.SetLocalRotation(90);
     EXPECT_NEAR(child.Position().x, 1 - 2, 1e-5);
     EXPECT_NEAR(child.Position().y, 2 + 4, 1e-5);
 }
@@ -189,14 +189,45 @@ TEST(Scene, ScreenToWorldAndHitTestFindTheNearestCollider) {
     EXPECT_FLOAT_EQ(camera.WorldToScreenPoint(p).x, 440);
 
     auto& cell = world.CreateObject("cell");
-    cell.localPosition = {1, 2, 0};
+    cell.SetLocalPosition({1, 2, 0});
     cell.AddComponent<Collider2D>(1.2f, 1.2f);
     auto& piece = world.CreateObject("piece");
-    piece.localPosition = {1, 2, -0.2f};
+    piece.SetLocalPosition({1, 2, -0.2f});
     auto& pieceCollider = piece.AddComponent<Collider2D>(1.0f, 1.0f);
     EXPECT_EQ(world.OverlapPoint({1.4f, 2.4f, 0}), &pieceCollider);
     EXPECT_EQ(&world.OverlapPoint({1.55f, 2, 0})->gameObject(), &cell);
     EXPECT_EQ(world.OverlapPoint({3, 3, 0}), nullptr);
+}
+
+TEST(Scene, HitTestBreaksTiesByCreationAndSkipsWhatCannotBeHit) {
+    World world;
+    auto& older = world.CreateObject("older");
+    auto& newer = world.CreateObject("newer");
+    auto& newerCollider = newer.AddComponent<Collider2D>(2.0f, 2.0f);
+    // Given its collider later, the older object still wins a tie, as it comes first in the scene.
+    auto& olderCollider = older.AddComponent<Collider2D>(2.0f, 2.0f);
+    EXPECT_EQ(world.OverlapPoint({0.5f, 0.5f, 0}), &olderCollider);
+    olderCollider.enabled = false;
+    EXPECT_EQ(world.OverlapPoint({0.5f, 0.5f, 0}), &newerCollider);
+    olderCollider.enabled = true;
+    older.SetActive(false);
+    EXPECT_EQ(world.OverlapPoint({0.5f, 0.5f, 0}), &newerCollider);
+    older.SetActive(true);
+    world.Destroy(older);
+    EXPECT_EQ(world.OverlapPoint({0.5f, 0.5f, 0}), &newerCollider) << "a piece on its way out is not hit";
+    world.Step(0.01f);
+    EXPECT_EQ(world.OverlapPoint({0.5f, 0.5f, 0}), &newerCollider);
+    // A moved parent carries its child's collider along.
+    auto& holder = world.CreateObject("holder");
+    auto& held = world.CreateObject("held", &holder).AddComponent<Collider2D>(1.0f, 1.0f);
+    held.gameObject().SetLocalPosition({0, 0, -1});
+    EXPECT_EQ(world.OverlapPoint({5, 0, 0}), nullptr);
+    holder.SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(world.OverlapPoint({5, 0, 0}), &held);
+    world.Destroy(newer);
+    world.Destroy(holder);
+    world.Step(0.01f);
+    EXPECT_EQ(world.OverlapPoint({5, 0, 0}), nullptr);
 }
 
 TEST(Scene, AnimatorPlaysClipsAndSendsTheirEvents) {
@@ -236,11 +267,11 @@ TEST(Scene, PositionClipFollowsItsCurvesAndRaisesTheEndEvent) {
     world.Step(0.001f);
     log.clear();
     ASSERT_TRUE(animation.Play("appear"));
-    EXPECT_FLOAT_EQ(field.localPosition.x, 15);
+    EXPECT_FLOAT_EQ(field.localPosition().x, 15);
     world.Advance(0.7f, 0.05f);
-    EXPECT_NEAR(field.localPosition.x, -0.2f, 1e-4);
+    EXPECT_NEAR(field.localPosition().x, -0.2f, 1e-4);
     world.Advance(0.35f, 0.05f);
-    EXPECT_NEAR(field.localPosition.x, 0.05f, 1e-4);
+    EXPECT_NEAR(field.localPosition().x, 0.05f, 1e-4);
     EXPECT_EQ(log, std::vector<std::string>{"field:EndAnimGamField"});
 }
 

@@ -74,7 +74,7 @@ TEST_F(UIButtonTest, ShrinksWhileHeldAndRestoresOnRelease) {
 
 TEST_F(UIButtonTest, TopmostTargetTakesThePress) {
     // Drawn later, so on top of the play button where they overlap.
-    AddButton("Close", 100, 100).gameObject().localPosition = {80, 0};
+    AddButton("Close", 100, 100).gameObject().SetLocalPosition({80, 0});
     world.Step(1 / 60.0f);
     Tap({420, 640}, {420, 640});
     Tap({300, 640}, {300, 640});

@@ -32,14 +32,14 @@ TEST_P(RectLayout, PlacesChildInsideParent) {
     GameObject& panel = world.CreateObject("Panel", &canvas);
     auto& panelRect = panel.AddComponent<RectTransform>(Vector3{0, 0}, 400.0f, 200.0f);
     panelRect.pivot = {0, 0};
-    panel.localPosition = {100, 300};
+    panel.SetLocalPosition({100, 300});
     GameObject& child = world.CreateObject("Child", &panel);
     auto& rect = child.AddComponent<RectTransform>();
     rect.anchorMin = c.anchorMin;
     rect.anchorMax = c.anchorMax;
     rect.pivot = c.pivot;
     rect.sizeDelta = c.sizeDelta;
-    child.localPosition = c.position;
+    child.SetLocalPosition(c.position);
     ExpectRect(c.expected, rect.CanvasRect());
 }
 
@@ -59,7 +59,7 @@ TEST(RectLayoutScale, ParentScaleShrinksChildrenAboutParentPivot) {
     GameObject& canvas = world.CreateObject("Canvas");
     GameObject& panel = world.CreateObject("Panel", &canvas);
     panel.AddComponent<RectTransform>().Stretch();
-    panel.localScale = {0.5f, 0.5f, 1};
+    panel.SetLocalScale({0.5f, 0.5f, 1});
     GameObject& corner = world.CreateObject("Corner", &panel);
     auto& rect = corner.AddComponent<RectTransform>(Vector3{0, 0}, 100.0f, 100.0f);
     rect.pivot = {0, 0};
@@ -75,7 +75,7 @@ TEST(RectLayoutScale, ObjectWithoutRectAboveLiesOnTheCanvas) {
     GameObject& label = world.CreateObject("Label", &group);
     auto& rect = label.AddComponent<RectTransform>(Vector3{0.5f, 0}, 200.0f, 60.0f);
     rect.pivot = {0.5f, 0};
-    label.localPosition = {0, 40};
+    label.SetLocalPosition({0, 40});
     ExpectRect({260, 40, 200, 60}, rect.CanvasRect());
 }
 

@@ -29,7 +29,7 @@ public:
     std::vector<Shown> Entries() const {
         std::vector<Shown> shown;
         for (const Handle<LeadboardObject>& entry : LeadboardManager::Instance->playerIconsList) {
-            shown.push_back({entry->place->text, entry->playerName->text, entry->score->text, entry->gameObject().localPosition.x,
+            shown.push_back({entry->place->text, entry->playerName->text, entry->score->text, entry->gameObject().localPosition().x,
                              entry->gameObject().activeSelf()});
         }
         return shown;

@@ -53,7 +53,7 @@ TEST_P(LimitLabel, ShowsWhatIsLeftAndTurnsRedNearTheEnd) {
     EXPECT_NEAR(label.color.r, c.red ? 0.847f : 1.0f, 1e-4);
     EXPECT_NEAR(label.color.g, c.red ? 0.0f : 1.0f, 1e-4);
     EXPECT_NEAR(label.outlineColor.g, c.red ? 1.0f : 0.239f, 1e-4);
-    EXPECT_FLOAT_EQ(At(limitLabel).localScale.x, c.scale);
+    EXPECT_FLOAT_EQ(At(limitLabel).localScale().x, c.scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LimitLabel,
@@ -155,9 +155,9 @@ TEST_F(Hud, MomentsOfFeedbackPopInAndAComplimentHidesItself) {
         GameObject& moment = std::string_view(c.path).starts_with("Canvas/Gratz") ? At(c.path) : *At(c.path).Parent();
         moment.SetActive(true);
         Frame();
-        EXPECT_GT(moment.localScale.x, 1.1f) << "it pops in";
+        EXPECT_GT(moment.localScale().x, 1.1f) << "it pops in";
         world().Advance(0.5f);
-        EXPECT_NEAR(moment.localScale.x, 1, 0.01f) << "and settles";
+        EXPECT_NEAR(moment.localScale().x, 1, 0.01f) << "and settles";
         world().Advance(1.5f);
         EXPECT_EQ(moment.activeSelf(), c.staysUp);
         moment.SetActive(false);

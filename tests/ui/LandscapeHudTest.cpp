@@ -18,7 +18,7 @@ protected:
     void StartLandscape() {
         StartLevel(OpenLevel(5, 5, "MODE 0\nLIMIT 0/20\nCOLOR LIMIT 6\nSTARS 100/200/300\n"));
         // As the game frames it: room for a board of nine cells and a margin.
-        world().MainCamera()->minimumWidth = 9 * level().squareWidth * level().GameField->localScale.x + 0.6f;
+        world().MainCamera()->minimumWidth = 9 * level().squareWidth * level().GameField->localScale().x + 0.6f;
         portraitCell = board->ScreenPointOf(1, 0).x - board->ScreenPointOf(0, 0).x;
         world().screenWidth = UICanvas::WidthFor(1280, 720);
         world().screenHeight = static_cast<int>(RectTransform::ReferenceHeight);
@@ -87,7 +87,7 @@ TEST_F(Landscape, ThePortraitLayoutComesBackWhenTheWindowTurnsUpright) {
     EXPECT_NEAR(upright.Center().x, RectTransform::ReferenceWidth / 2, 1);
     EXPECT_NEAR(upright.y, 10, 1);
     EXPECT_NEAR(boosts.Bottom(), RectTransform::ReferenceHeight - 14, 1);
-    EXPECT_FLOAT_EQ(world().MainCamera()->gameObject().localPosition.x, 0);
+    EXPECT_FLOAT_EQ(world().MainCamera()->gameObject().localPosition().x, 0);
     EXPECT_NEAR(BoardOnScreen().Center().x, RectTransform::ReferenceWidth / 2, 40);
 }
 

@@ -88,7 +88,7 @@ TEST_P(IntroBanner, LaysOutOneIconPerGoalSlot) {
             continue;
         }
         EXPECT_TRUE(icon.activeSelf()) << k + 1;
-        EXPECT_FLOAT_EQ(icon.localPosition.x, c.x[k]) << k + 1;
+        EXPECT_FLOAT_EQ(icon.localPosition().x, c.x[k]) << k + 1;
         EXPECT_EQ(icon.Find("Count")->GetComponent<Text>()->text, c.counts[k]) << k + 1;
     }
 }

@@ -14,7 +14,7 @@ protected:
     DragHandle() {
         GameObject& eye = world.CreateObject("Main Camera");
         eye.tag = "MainCamera";
-        eye.localPosition = {0, 0, -10};
+        eye.SetLocalPosition({0, 0, -10});
         camera = &eye.AddComponent<Camera>();
         GameObject& handle = world.CreateObject("Handle");
         handle.AddComponent<Collider2D>(2, 2);

@@ -46,7 +46,7 @@ protected:
     GameObject* Panel(const char* name) const { return scene.canvasGlobal->Find(name); }
     GameObject& Marker(int level) const { return *map->LevelMarker(level); }
     // How far the map is scrolled: the content's offset in canvas pixels.
-    float Offset() const { return scene.canvas->Find("MapView/MapContent")->localPosition.y; }
+    float Offset() const { return scene.canvas->Find("MapView/MapContent")->localPosition().y; }
     std::string Picture(const GameObject& object) const { return object.GetComponent<Image>()->sprite; }
 
     // Screen point of a marker's centre (the screen is the size of the reference canvas).

@@ -121,8 +121,7 @@ TEST_F(PanelLayoutTest, NoPartOfAPanelCrossesItsFrame) {
 TEST_F(PanelLayoutTest, TheRuleBringsAStrayButtonBackInsideItsCard) {
     GameObject& card = *Panel("MenuPause")->Find("Image");
     GameObject& resume = *card.Find("Resume");
-    resume.localPosition.y += 400;  // hangs below the card
-    resume.localPosition.x -= 300;
+    resume.SetLocalPosition(resume.localPosition() + Vector3{-300, 400, 0});  // hangs below the card
     ASSERT_FALSE(PanelLayout::Overflows(*Panel("MenuPause")).empty());
     PanelLayout::KeepInside(*Panel("MenuPause"));
     EXPECT_TRUE(PanelLayout::Overflows(*Panel("MenuPause")).empty());
@@ -138,7 +137,7 @@ TEST_F(PanelLayoutTest, TheRuleKeepsALabelClearOfItsCardsBorder) {
     auto& box = *title.GetComponent<RectTransform>();
     const float height = box.sizeDelta.y;
     box.sizeDelta.x = 620;  // as wide as the card: its ends lie on the border
-    title.localPosition.y = -290;  // its top on the card's top edge, still inside the card
+    title.SetLocalPosition({title.localPosition().x, -290, title.localPosition().z});  // its top on the card's top edge, still inside the card
     ASSERT_EQ(PanelLayout::Overflows(*Panel("MenuPause")), std::vector<std::string>{"CanvasGlobal/MenuPause/Image/Title: on the border of Image"});
     PanelLayout::KeepInside(*Panel("MenuPause"));
     EXPECT_TRUE(PanelLayout::Overflows(*Panel("MenuPause")).empty());
