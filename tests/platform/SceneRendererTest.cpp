@@ -196,6 +196,31 @@ TEST_F(SceneRendererTest, RedrawingWhatChangedGivesTheWholeFrame) {
     }
 }
 
+TEST_F(SceneRendererTest, AreasDrawnOverTheSteadyPicturesGiveTheWholeFrame) {
+    // A piece pulsing over pictures that stay as they are, long enough for those to be kept
+    // drawn; then it rests while one over it pulses, and is kept drawn with them; then it moves,
+    // and so does one of those under it.
+    Open(360, 640);
+    SpriteRenderer& back = Sprite("blue", {-1, 0}, 0, 0);
+    Sprite("split", {0.3f, 0.5f}, 0, 1).gameObject().SetLocalRotation(200);
+    Sprite("green", {0.4f, -0.3f}, 0, 2).color.a = 0.4f;
+    SpriteRenderer& piece = Sprite("split", {-0.2f, 0.1f}, 0, 3);
+    SpriteRenderer& top = Sprite("red", {0.5f, 0.6f}, 0, 4);
+    renderer->Draw(world);
+    renderer->Present();
+    for (int frame = 0; frame < 70; ++frame) {
+        const float pulse = 2 + 0.05f * static_cast<float>(frame % 7);
+        SpriteRenderer& pulsing = frame < 25 ? piece : top;
+        pulsing.width = pulsing.height = pulse;
+        if (frame == 50) piece.gameObject().SetLocalPosition(piece.gameObject().localPosition() + Vector3{0.2f, 0, 0});
+        if (frame == 60) back.gameObject().SetLocalPosition(back.gameObject().localPosition() + Vector3{0.3f, 0, 0});
+        renderer->Draw(world);
+        renderer->Present();
+        const std::vector<uint32_t> updated = Frame();
+        EXPECT_TRUE(updated == DrawnFresh({})) << "frame " << frame;
+    }
+}
+
 TEST_F(SceneRendererTest, PicturesOfEqualOrderStackAsTheirObjectsWereMade) {
     Open(360, 640);
     // Made first but placed under an object made later: still drawn first, so under it.

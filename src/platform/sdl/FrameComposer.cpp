@@ -55,14 +55,23 @@ bool FrameComposer::Compose(std::vector<DrawCommand>& commands, PixelRect conten
     areas.clear();
     if (whole || keep == Keeper::Nothing || content != shownContent) {
         areas.push_back(output);
+        underlay.Drop();
     } else if (commands != shown) {
         // A still frame, the common case, is told apart in one pass and costs nothing more.
         areas = FrameDiff::Merge(FrameDiff::Changes(shown, commands), mostAreas);
+        const auto differ = std::mismatch(shown.begin(), shown.end(), commands.begin(), commands.end());
+        underlay.Note(static_cast<size_t>(differ.second - commands.begin()));
     }
     whole = false;
     shownContent = content;
     if (keep == Keeper::Canvas) SDL_SetRenderTarget(renderer, canvas);
-    for (const PixelRect& area : areas) Paint(area.Intersection(output), content, commands);
+    for (const PixelRect& area : areas) Paint(area.Intersection(output), content, commands, keep == Keeper::Window);
+    if (const size_t steady = underlay.Due(); keep == Keeper::Window && steady > 0 && underlay.Begin(width, height)) {
+        // What it holds already lies under the commands it takes in.
+        const size_t held = underlay.Held();
+        Paint(content, content, std::span(commands).subspan(held, steady - held), false);
+        underlay.Made(steady);
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer, nullptr);
     if (keep == Keeper::Canvas) {
@@ -75,7 +84,7 @@ bool FrameComposer::Compose(std::vector<DrawCommand>& commands, PixelRect conten
     return !areas.empty();
 }
 
-void FrameComposer::Paint(PixelRect area, PixelRect content, const std::vector<DrawCommand>& commands) {
+void FrameComposer::Paint(PixelRect area, PixelRect content, std::span<const DrawCommand> commands, bool fromUnderlay) {
     if (area.Empty()) return;
     const PixelRect inside = area.Intersection(content);
     if (inside != area) {
@@ -100,17 +109,20 @@ void FrameComposer::Paint(PixelRect area, PixelRect content, const std::vector<D
     if (inside.Empty()) return;
     const SDL_Rect insideClip = ToSdl(inside);
     SDL_RenderSetClipRect(renderer, &insideClip);
-    for (size_t i = FirstSeen(inside, commands); i < commands.size(); ++i) {
+    const size_t held = fromUnderlay ? underlay.Held() : 0;
+    const size_t first = FirstSeen(inside, commands, held);
+    if (held > 0 && first == held) underlay.CopyTo(inside);
+    for (size_t i = first; i < commands.size(); ++i) {
         if (commands[i].Bounds().Overlaps(inside)) Run(commands[i]);
     }
 }
 
-size_t FrameComposer::FirstSeen(PixelRect area, const std::vector<DrawCommand>& commands) {
+size_t FrameComposer::FirstSeen(PixelRect area, std::span<const DrawCommand> commands, size_t lowest) {
     // Under the last command that covers the whole area with opaque pixels nothing shows.
-    for (size_t i = commands.size(); i-- > 0;) {
+    for (size_t i = commands.size(); i-- > lowest;) {
         if (commands[i].Hides(area)) return i;
     }
-    return 0;
+    return lowest;
 }
 
 void FrameComposer::Run(const DrawCommand& c) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/sdl/DrawCommand.h"
+#include "platform/sdl/FrameUnderlay.h"
 #include "platform/sdl/PixelRect.h"
 
 struct SDL_Renderer;
@@ -14,9 +16,11 @@ namespace sugarloop {
 // since. The software renderer keeps its window's pixels between frames and is drawn into
 // directly; other renderers may lose them when presenting, so the frame is kept on a canvas
 // texture that goes to the window in one copy. Where neither works every frame is drawn whole.
+// In software the first commands that stay the same under a changing frame are kept drawn in an
+// underlay, from which an area drawn again starts.
 class FrameComposer {
 public:
-    explicit FrameComposer(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit FrameComposer(SDL_Renderer* renderer) : renderer(renderer), underlay(renderer) {}
     ~FrameComposer();
     FrameComposer(const FrameComposer&) = delete;
     FrameComposer& operator=(const FrameComposer&) = delete;
@@ -34,15 +38,17 @@ public:
     void Invalidate() {
         shown.clear();
         whole = true;
+        underlay.Drop();
     }
 
 private:
     enum class Keeper { Unknown, Window, Canvas, Nothing };
     // Where the frame is kept, ready for an output of this size.
     Keeper Keep(int width, int height);
-    void Paint(PixelRect area, PixelRect content, const std::vector<DrawCommand>& commands);
-    // The first of `commands` that can show in `area`.
-    static size_t FirstSeen(PixelRect area, const std::vector<DrawCommand>& commands);
+    // Draws `area` of the frame of `commands`, from the underlay where `fromUnderlay` and it holds any.
+    void Paint(PixelRect area, PixelRect content, std::span<const DrawCommand> commands, bool fromUnderlay);
+    // The first of `commands` from `lowest` on that can show in `area`.
+    static size_t FirstSeen(PixelRect area, std::span<const DrawCommand> commands, size_t lowest);
     void Run(const DrawCommand& command);
     void RunRadial(const DrawCommand& command);
 
@@ -57,6 +63,7 @@ private:
     std::vector<DrawCommand> shown;
     // This frame's areas to draw again, kept for their storage.
     std::vector<PixelRect> areas;
+    FrameUnderlay underlay;
 };
 
 }  // namespace sugarloop
