@@ -40,12 +40,16 @@ void RoutineScheduler::Suspend(std::coroutine_handle<> leaf, WaitKind kind, floa
     current->leaf = leaf;
     current->wait = kind;
     current->wakeTime = clock.time + seconds;
-    current->listed = true;
-    if (kind == WaitKind::Seconds) {
-        timers.push_back({current->wakeTime, current});
+    List(*current);
+}
+
+void RoutineScheduler::List(Entry& entry) {
+    entry.listed = true;
+    if (entry.wait == WaitKind::Seconds) {
+        timers.push_back({entry.wakeTime, &entry});
         std::push_heap(timers.begin(), timers.end(), std::greater<>());
     } else {
-        ready[static_cast<size_t>(kind)].push_back(current);
+        ready[static_cast<size_t>(entry.wait)].push_back(&entry);
     }
 }
 
@@ -165,11 +169,8 @@ void RoutineScheduler::ResumeDue(WaitKind kind) {
             Entry& e = *due[i];
             if (e.finished || e.wait == WaitKind::None) {
                 Unlist(e);
-            } else if (e.wait == WaitKind::Seconds) {
-                timers.push_back({e.wakeTime, &e});
-                std::push_heap(timers.begin(), timers.end(), std::greater<>());
             } else {
-                ready[static_cast<size_t>(e.wait)].push_back(&e);
+                List(e);
             }
         }
         --resumeDepth;

@@ -68,13 +68,16 @@ private:
     void RequestStop(Entry& entry);
     // The entry no longer counts among its owner's running routines.
     void Forget(Entry& entry);
-    // Takes the routines due at this point of the frame off their wait lists, in start order.
+    // Whether a routine waits for this point of the frame and is due.
     bool AnyDue(WaitKind kind) const {
         if (!ready[static_cast<size_t>(kind)].empty()) return true;
         return kind == WaitKind::NextFrame && !timers.empty() && timers.front().wakeTime <= clock.time;
     }
     void ResumeDue(WaitKind kind);
+    // Takes the routines due at this point of the frame off their wait lists, in start order.
     void CollectDue(WaitKind kind, std::vector<Entry*>& due);
+    // Puts a suspended entry on the wait list of what it waits for.
+    void List(Entry& entry);
     void Unlist(Entry& entry);
     void Compact();
 

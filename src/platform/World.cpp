@@ -19,6 +19,12 @@ thread_local std::vector<World*> threadWorlds;
 std::atomic<size_t> localSlots{0};
 
 bool MadeBefore(const GameObject* a, const GameObject* b) { return a->CreationOrder() < b->CreationOrder(); }
+
+// `list` is in creation order, so the object is found by halving.
+void EraseInCreationOrder(std::vector<GameObject*>& list, GameObject* object) {
+    const auto at = std::lower_bound(list.begin(), list.end(), object, MadeBefore);
+    if (at != list.end() && *at == object) list.erase(at);
+}
 }  // namespace
 
 // The cosmetic stream is seeded apart from the rules' one; any fixed offset keeps them unrelated.
@@ -299,13 +305,9 @@ void World::DestroyNow(GameObject* object) {
     if (object->parent) std::erase(object->parent->children, object);
     object->parent = nullptr;
     HierarchyChanged();
-    // `objects` is in creation order, so each leaving object is found by halving.
     for (GameObject* o : subtree) {
-        const auto at = std::lower_bound(objects.begin(), objects.end(), o, MadeBefore);
-        if (at != objects.end() && *at == o) objects.erase(at);
-        if (o->colliders.empty()) continue;
-        const auto hit = std::lower_bound(colliderObjects.begin(), colliderObjects.end(), o, MadeBefore);
-        if (hit != colliderObjects.end() && *hit == o) colliderObjects.erase(hit);
+        EraseInCreationOrder(objects, o);
+        if (!o->colliders.empty()) EraseInCreationOrder(colliderObjects, o);
     }
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         const ObjectId id = (*it)->Id();

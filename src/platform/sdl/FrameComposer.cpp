@@ -56,11 +56,11 @@ bool FrameComposer::Compose(std::vector<DrawCommand>& commands, PixelRect conten
     if (whole || keep == Keeper::Nothing || content != shownContent) {
         areas.push_back(output);
         underlay.Drop();
-    } else if (commands != shown) {
+    } else if (const auto [before, now] = std::mismatch(shown.begin(), shown.end(), commands.begin(), commands.end());
+               before != shown.end() || now != commands.end()) {
         // A still frame, the common case, is told apart in one pass and costs nothing more.
         areas = FrameDiff::Merge(FrameDiff::Changes(shown, commands), mostAreas);
-        const auto differ = std::mismatch(shown.begin(), shown.end(), commands.begin(), commands.end());
-        underlay.Note(static_cast<size_t>(differ.second - commands.begin()));
+        underlay.Note(static_cast<size_t>(now - commands.begin()));
     }
     whole = false;
     shownContent = content;
